@@ -2,14 +2,15 @@
 
 #include <cstdio>
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "engine/input.h"
 #include "engine/text.h"
+#include "frame/frame.h"
+#include "frame/options.h"
 #include "game/level.h"
 #include "game/main_game.h"
 #include "screens/level_preview.h"
 #include "screens/main_menu.h"
-#include "screens/options.h"
 
 int Control::isPlayerPlayingLevel() {
   return str::upper(globals().controllerResult) == "MAIN-GAME" ? 1 : 0;
@@ -84,7 +85,4 @@ void Control::mainLoop() {
   }
 }
 
-void Control::shutDown() {
-  options().saveOptions();
-  showMouse();
-}
+void Control::shutDown() { shutDownBeforeExit(); }

@@ -6,8 +6,9 @@
 #include <system_error>
 
 #include "app/control.h"
-#include "app/delta_time.h"
-#include "app/globals.h"
+#include "core/delta_time.h"
+#include "core/globals.h"
+#include "core/mouse.h"
 #include "data/record_file.h"
 #include "data/texts.h"
 #include "effects/background.h"
@@ -18,6 +19,7 @@
 #include "engine/input.h"
 #include "engine/random.h"
 #include "engine/text.h"
+#include "frame/options.h"
 #include "game/card_data.h"
 #include "game/level.h"
 #include "game/level_manager.h"
@@ -26,9 +28,7 @@
 #include "game/resource.h"
 #include "game/sword.h"
 #include "game/sword_wiring.h"
-#include "gui/mouse.h"
 #include "screens/main_menu.h"
-#include "screens/options.h"
 #include "screens/table_overlay.h"
 
 namespace fs = std::filesystem;

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "data/record_file.h"
 #include "engine/draw.h"
 #include "engine/files.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/delta_time.h"
-#include "app/globals.h"
+#include "core/delta_time.h"
+#include "core/globals.h"
+#include "core/mouse.h"
 #include "engine/draw.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
 #include "engine/text.h"
-#include "gui/mouse.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "data/record_file.h"
 #include "engine/draw.h"
 #include "engine/files.h"

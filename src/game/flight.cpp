@@ -4,12 +4,12 @@
 #include <cmath>
 #include <vector>
 
-#include "app/delta_time.h"
-#include "app/globals.h"
-#include "engine/numbers.h"
+#include "core/delta_time.h"
+#include "core/globals.h"
 #include "engine/clock.h"
 #include "engine/draw.h"
 #include "engine/input.h"
+#include "engine/numbers.h"
 #include "engine/random.h"
 #include "engine/text.h"
 #include "game/level.h"

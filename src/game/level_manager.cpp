@@ -6,14 +6,14 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/delta_time.h"
-#include "app/globals.h"
+#include "core/delta_time.h"
+#include "core/globals.h"
+#include "core/mouse.h"
 #include "data/record_file.h"
 #include "data/texts.h"
 #include "engine/draw.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
-#include "gui/mouse.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "data/record_file.h"
 #include "engine/numbers.h"
 #include "engine/random.h"

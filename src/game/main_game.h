@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "app/screen.h"
+#include "frame/screen.h"
 #include "game/card.h"
 #include "game/card_data.h"
 #include "game/level.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "engine/draw.h"
 #include "engine/numbers.h"
 #include "game/flight.h"

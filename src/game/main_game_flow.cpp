@@ -2,19 +2,19 @@
 // and the end of a level.
 #include <algorithm>
 
-#include "app/delta_time.h"
-#include "app/frame.h"
+#include "core/delta_time.h"
+#include "core/mouse.h"
 #include "engine/clock.h"
 #include "engine/draw.h"
 #include "engine/input.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
 #include "engine/text.h"
+#include "frame/frame.h"
 #include "game/events.h"
 #include "game/flight.h"
 #include "game/main_game.h"
 #include "gui/gui.h"
-#include "gui/mouse.h"
 
 namespace {
 

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/delta_time.h"
-#include "app/globals.h"
+#include "core/delta_time.h"
+#include "core/globals.h"
+#include "core/mouse.h"
 #include "engine/clock.h"
 #include "engine/input.h"
 #include "engine/random.h"
@@ -12,7 +13,6 @@
 #include "game/flight.h"
 #include "game/main_game.h"
 #include "game/resource.h"
-#include "gui/mouse.h"
 
 namespace {
 

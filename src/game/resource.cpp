@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/delta_time.h"
-#include "app/globals.h"
+#include "core/delta_time.h"
+#include "core/globals.h"
 #include "data/record_file.h"
 #include "engine/clock.h"
+#include "engine/draw.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
-#include "engine/draw.h"
 #include "engine/text.h"
 #include "game/card.h"
 #include "game/level.h"

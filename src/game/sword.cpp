@@ -6,8 +6,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/delta_time.h"
-#include "app/globals.h"
+#include "core/delta_time.h"
+#include "core/globals.h"
+#include "core/mouse.h"
 #include "data/record_file.h"
 #include "engine/draw.h"
 #include "engine/numbers.h"
@@ -16,7 +17,6 @@
 #include "game/events.h"
 #include "game/level.h"
 #include "game/main_game.h"
-#include "gui/mouse.h"
 
 namespace {
 

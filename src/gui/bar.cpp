@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/delta_time.h"
+#include "core/delta_time.h"
+#include "core/mouse.h"
 #include "engine/draw.h"
 #include "engine/numbers.h"
 #include "engine/text.h"
 #include "gui/gui.h"
 #include "gui/gui_text.h"
-#include "gui/mouse.h"
 #include "gui/text.h"
 
 namespace {

@@ -3,7 +3,8 @@
 #include <cstdio>
 #include <exception>
 
-#include "app/globals.h"
+#include "core/globals.h"
+#include "core/mouse.h"
 #include "engine/draw.h"
 #include "engine/files.h"
 #include "engine/input.h"
@@ -11,7 +12,6 @@
 #include "gui/bar.h"
 #include "gui/button.h"
 #include "gui/gui_text.h"
-#include "gui/mouse.h"
 #include "gui/text.h"
 #include "gui/text_entry.h"
 #include "gui/window.h"

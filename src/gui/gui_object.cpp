@@ -1,10 +1,10 @@
 #include "gui/gui_object.h"
 
-#include "app/delta_time.h"
+#include "core/delta_time.h"
+#include "core/mouse.h"
 #include "engine/draw.h"
 #include "engine/input.h"
 #include "engine/numbers.h"
-#include "gui/mouse.h"
 
 void TGuiObject::move(float dx, float dy) {
   dim->x += dx;

@@ -1,6 +1,6 @@
 #include "gui/gui_text.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "data/texts.h"
 #include "engine/draw.h"
 #include "engine/numbers.h"

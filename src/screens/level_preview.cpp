@@ -4,14 +4,14 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/frame.h"
-#include "app/globals.h"
+#include "core/globals.h"
+#include "core/mouse.h"
 #include "engine/draw.h"
 #include "engine/input.h"
 #include "engine/text.h"
+#include "frame/frame.h"
 #include "game/card.h"
 #include "game/card_data.h"
-#include "gui/mouse.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/screen.h"
+#include "frame/screen.h"
 #include "game/level.h"
 
 class TLevelPreview : public TEkran {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/screen.h"
+#include "frame/screen.h"
 
 class TMainMenu : public TEkran {
  public:

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/delta_time.h"
-#include "app/frame.h"
-#include "app/globals.h"
+#include "core/delta_time.h"
+#include "core/globals.h"
+#include "core/mouse.h"
 #include "engine/draw.h"
 #include "engine/input.h"
 #include "engine/numbers.h"
+#include "frame/frame.h"
 #include "game/main_game.h"
-#include "gui/mouse.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/screen.h"
+#include "frame/screen.h"
 
 class TTableOverlay : public TEkran {
  public:

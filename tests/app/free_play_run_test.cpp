@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "app/frame.h"
-#include "app/globals.h"
 #include "app/startup.h"
+#include "core/globals.h"
 #include "engine/clock.h"
 #include "engine/draw.h"
 #include "engine/input.h"
 #include "engine/numbers.h"
+#include "frame/frame.h"
 #include "game/flight.h"
 #include "game/main_game.h"
 #include "screens/main_menu.h"

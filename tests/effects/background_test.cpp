@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "engine/draw.h"
 #include "support/harness.h"
 

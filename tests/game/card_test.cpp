@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/delta_time.h"
-#include "app/globals.h"
+#include "core/delta_time.h"
+#include "core/globals.h"
+#include "core/mouse.h"
 #include "engine/draw.h"
-#include "gui/mouse.h"
 #include "support/harness.h"
 
 namespace {

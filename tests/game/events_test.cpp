@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/delta_time.h"
-#include "app/globals.h"
+#include "core/delta_time.h"
+#include "core/globals.h"
 #include "engine/clock.h"
 #include "engine/draw.h"
 #include "engine/random.h"

@@ -12,12 +12,12 @@
 #include <tuple>
 #include <string>
 
-#include "app/delta_time.h"
-#include "app/globals.h"
+#include "core/delta_time.h"
+#include "core/globals.h"
+#include "core/mouse.h"
 #include "data/texts.h"
 #include "engine/random.h"
 #include "game/table_state.h"
-#include "gui/mouse.h"
 #include "support/harness.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/delta_time.h"
+#include "core/delta_time.h"
 #include "engine/clock.h"
 #include "engine/random.h"
 #include "game/events.h"

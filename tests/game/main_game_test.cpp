@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "app/delta_time.h"
-#include "app/globals.h"
+#include "core/delta_time.h"
+#include "core/globals.h"
+#include "core/mouse.h"
 #include "engine/clock.h"
 #include "engine/draw.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
 #include "game/events.h"
 #include "game/flight.h"
-#include "gui/mouse.h"
 #include "game/table_state.h"
 #include "support/harness.h"
 

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/delta_time.h"
-#include "app/globals.h"
+#include "core/delta_time.h"
+#include "core/globals.h"
+#include "core/mouse.h"
 #include "engine/clock.h"
 #include "engine/random.h"
 #include "game/events.h"
@@ -18,7 +19,6 @@
 #include "game/main_game.h"
 #include "game/resource.h"
 #include "game/sword_wiring.h"
-#include "gui/mouse.h"
 #include "game/table_state.h"
 #include "support/harness.h"
 

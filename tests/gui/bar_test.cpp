@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "app/delta_time.h"
-#include "app/globals.h"
-#include "app/virtual_display.h"
+#include "core/delta_time.h"
+#include "core/globals.h"
+#include "core/mouse.h"
+#include "core/virtual_display.h"
 #include "engine/draw.h"
 #include "engine/input.h"
 #include "gui/gui.h"
-#include "gui/gui_text.h"
-#include "gui/mouse.h"
-#include "gui/text.h"
 #include "gui/gui_test_support.h"
+#include "gui/gui_text.h"
+#include "gui/text.h"
 #include "support/harness.h"
 
 namespace {

@@ -9,17 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "app/delta_time.h"
-#include "app/globals.h"
-#include "app/screen.h"
-#include "app/virtual_display.h"
+#include "core/delta_time.h"
+#include "core/globals.h"
+#include "core/mouse.h"
+#include "core/virtual_display.h"
 #include "engine/draw.h"
 #include "engine/files.h"
 #include "engine/input.h"
+#include "frame/screen.h"
 #include "gui/button.h"
-#include "gui/mouse.h"
-#include "gui/text.h"
 #include "gui/gui_test_support.h"
+#include "gui/text.h"
 #include "support/harness.h"
 
 namespace {

@@ -8,8 +8,9 @@
 #include <set>
 #include <string>
 
-#include "app/delta_time.h"
-#include "app/virtual_display.h"
+#include "core/delta_time.h"
+#include "core/mouse.h"
+#include "core/virtual_display.h"
 #include "engine/clock.h"
 #include "engine/draw.h"
 #include "engine/files.h"
@@ -18,7 +19,6 @@
 #include "gui/button.h"
 #include "gui/gui.h"
 #include "gui/gui_text.h"
-#include "gui/mouse.h"
 #include "gui/text.h"
 #include "gui/text_entry.h"
 #include "gui/window.h"

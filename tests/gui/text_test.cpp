@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
-#include "app/virtual_display.h"
+#include "core/globals.h"
+#include "core/virtual_display.h"
 #include "engine/draw.h"
 #include "engine/font.h"
 #include "engine/text.h"
 #include "gui/gui.h"
 #include "gui/gui_object.h"
-#include "gui/gui_text.h"
 #include "gui/gui_test_support.h"
+#include "gui/gui_text.h"
 #include "support/harness.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "app/virtual_display.h"
+#include "core/virtual_display.h"
 #include "engine/draw.h"
 #include "engine/files.h"
 #include "gui/gui.h"

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "app/virtual_display.h"
+#include "core/mouse.h"
+#include "core/virtual_display.h"
 #include "engine/draw.h"
 #include "gui/gui.h"
 #include "gui/gui_text.h"
-#include "gui/mouse.h"
 #include "gui/text.h"
 #include "support/harness.h"
 

@@ -5,10 +5,11 @@
 
 #include <cstdlib>
 
-#include "app/delta_time.h"
-#include "app/globals.h"
 #include "app/startup.h"
-#include "app/virtual_display.h"
+#include "core/delta_time.h"
+#include "core/globals.h"
+#include "core/mouse.h"
+#include "core/virtual_display.h"
 #include "engine/clock.h"
 #include "engine/draw.h"
 #include "engine/files.h"
@@ -16,7 +17,6 @@
 #include "game/card.h"
 #include "game/main_game.h"
 #include "game/sword.h"
-#include "gui/mouse.h"
 #include "screens/level_preview.h"
 #include "support/harness.h"
 

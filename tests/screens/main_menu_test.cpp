@@ -7,13 +7,13 @@
 #include <filesystem>
 
 #include "app/control.h"
-#include "app/frame.h"
-#include "app/globals.h"
-#include "app/virtual_display.h"
+#include "core/globals.h"
+#include "core/mouse.h"
+#include "core/virtual_display.h"
 #include "engine/clock.h"
 #include "engine/draw.h"
 #include "engine/input.h"
-#include "gui/mouse.h"
+#include "frame/frame.h"
 #include "screens/main_menu.h"
 #include "support/harness.h"
 

@@ -6,14 +6,14 @@
 
 #include <cstdlib>
 
-#include "app/frame.h"
-#include "app/virtual_display.h"
+#include "core/mouse.h"
+#include "core/virtual_display.h"
 #include "engine/clock.h"
 #include "engine/draw.h"
 #include "engine/input.h"
+#include "frame/frame.h"
 #include "game/main_game.h"
 #include "game/table_state.h"
-#include "gui/mouse.h"
 #include "support/harness.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <unordered_set>
 
-#include "app/delta_time.h"
+#include "core/delta_time.h"
 #include "engine/clock.h"
 #include "game/card.h"
 #include "game/events.h"

@@ -1,12 +1,12 @@
-#include "app/virtual_display.h"
+#include "core/virtual_display.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 
-#include "engine/numbers.h"
 #include "engine/draw.h"
 #include "engine/input.h"
+#include "engine/numbers.h"
 
 namespace {
 

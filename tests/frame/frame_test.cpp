@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/frame.h"
-#include "app/globals.h"
-#include "app/virtual_display.h"
+#include "core/globals.h"
+#include "core/mouse.h"
+#include "core/virtual_display.h"
 #include "engine/draw.h"
 #include "engine/input.h"
-#include "gui/mouse.h"
-#include "screens/options.h"
+#include "frame/frame.h"
+#include "frame/options.h"
 #include "support/harness.h"
 
 namespace {

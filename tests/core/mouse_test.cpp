@@ -1,7 +1,7 @@
 // The global mouse: presses and holds per frame, hold time on the 32-bit clock, position
 // and movement in design coordinates, and the cursors: names, animation and drawing.
 
-#include "gui/mouse.h"
+#include "core/mouse.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/virtual_display.h"
+#include "core/virtual_display.h"
 #include "engine/clock.h"
 #include "engine/draw.h"
 #include "engine/input.h"

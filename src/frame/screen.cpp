@@ -1,11 +1,11 @@
-#include "app/screen.h"
+#include "frame/screen.h"
 
-#include "app/delta_time.h"
-#include "app/frame.h"
-#include "app/globals.h"
+#include "core/delta_time.h"
+#include "core/globals.h"
+#include "core/mouse.h"
 #include "engine/draw.h"
+#include "frame/frame.h"
 #include "gui/gui.h"
-#include "gui/mouse.h"
 
 namespace {
 TEkran* g_mostRecent = nullptr;

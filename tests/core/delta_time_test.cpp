@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/delta_time.h"
-#include "app/screen.h"
+#include "core/delta_time.h"
 #include "engine/clock.h"
+#include "frame/screen.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "app/frame.h"
-#include "app/globals.h"
-#include "app/virtual_display.h"
+#include "core/globals.h"
+#include "core/virtual_display.h"
 #include "engine/input.h"
+#include "frame/frame.h"
 #include "support/harness.h"
 
 namespace {

@@ -1,16 +1,15 @@
-#include "app/frame.h"
+#include "frame/frame.h"
 
 #include <cstdlib>
 #include <vector>
 
-#include "app/control.h"
-#include "app/delta_time.h"
-#include "app/globals.h"
-#include "app/virtual_display.h"
+#include "core/delta_time.h"
+#include "core/globals.h"
+#include "core/mouse.h"
+#include "core/virtual_display.h"
 #include "engine/draw.h"
 #include "engine/input.h"
-#include "gui/mouse.h"
-#include "screens/options.h"
+#include "frame/options.h"
 
 namespace {
 
@@ -38,13 +37,18 @@ void standardFrameUpdate() {
     mouse->update();
   }
   if (appTerminate() || altF4() || (keyDown(key::LWIN) && keyHit('Q'))) {
-    Control::shutDown();
+    shutDownBeforeExit();
     std::exit(0);
   }
   if (keyDown(key::LWIN) && keyHit('F')) {
     options().switchScreen();
     options().saveOptions();
   }
+}
+
+void shutDownBeforeExit() {
+  options().saveOptions();
+  showMouse();
 }
 
 void runPauseScreen() {

@@ -1,14 +1,14 @@
-#include "gui/mouse.h"
+#include "core/mouse.h"
 
 #include <climits>
 #include <cmath>
 #include <vector>
 
-#include "app/virtual_display.h"
-#include "engine/numbers.h"
+#include "core/virtual_display.h"
 #include "engine/clock.h"
 #include "engine/draw.h"
 #include "engine/input.h"
+#include "engine/numbers.h"
 #include "engine/text.h"
 
 namespace {

@@ -1,16 +1,16 @@
-#include "screens/options.h"
+#include "frame/options.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "app/globals.h"
-#include "app/virtual_display.h"
+#include "core/globals.h"
+#include "core/mouse.h"
+#include "core/virtual_display.h"
 #include "data/record_file.h"
 #include "engine/draw.h"
 #include "engine/files.h"
 #include "engine/input.h"
 #include "engine/numbers.h"
-#include "gui/mouse.h"
 
 namespace {
 

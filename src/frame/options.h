@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/screen.h"
+#include "frame/screen.h"
 
 class TOptions : public TEkran {
  public:

@@ -10,6 +10,9 @@ void standardFrameUpdate();
 // Draws the cursor, runs the pause screen when allowed and needed, masks the area
 // outside the design area, presents and lets the virtual display clear.
 void flipFrame(int suppressPause = 0);
+// What every end of the run does before the process ends: the settings are saved and the
+// system pointer shows again. The controller's shut-down runs it too.
+void shutDownBeforeExit();
 // Shows the frozen frame darkened with the pause text until the window is active again.
 void runPauseScreen();
 // Things that must hold still while the game is in the background (sounds, story texts,

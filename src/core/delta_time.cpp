@@ -1,4 +1,4 @@
-#include "app/delta_time.h"
+#include "core/delta_time.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,7 +1,7 @@
 // The design area mapped onto windows and full screens of other sizes: scale, bars, the
 // mouse read back in design coordinates, clipping and the black borders.
 
-#include "app/virtual_display.h"
+#include "core/virtual_display.h"
 
 #include <gtest/gtest.h>
 
