@@ -27,7 +27,6 @@
 #include "game/main_game.h"
 #include "game/resource.h"
 #include "game/sword.h"
-#include "game/sword_wiring.h"
 #include "screens/main_menu.h"
 #include "screens/table_overlay.h"
 
@@ -138,22 +137,17 @@ void initialise() {
 
 }  // namespace
 
-// Until the loading screen exists, the catalogues load here, and the level reaches the
-// backgrounds through its links.
+// Until the loading screen exists, the catalogues load here; the temporary in-game menu
+// and level summary stand in for the options panel and the level end screen.
 void loadGameContent() {
   loadCardCatalogue();
   loadSwordCatalogue();
   loadResourceCatalogue();
   levelManager().setup();  // stages and the magic card table
   loadBackgroundCatalogue();
-  TLevelLinks& links = levelLinks();
-  links.findBackground = [](int id) { return getBackground(id); };
-  links.loadBackground = [](TBackground& background) { background.loadMe(); };
-  links.drawBackground = [](TBackground& background) { background.draw(); };
   TMainGameHooks& hooks = mainGameHooks();
   hooks.gameMenu = [] { return gameMenu().mainLoop(); };
   hooks.levelEndScreen = [] { return levelSummary().mainLoop(); };
-  installSwordsResourcesAndMagic(mainGame());
 }
 
 bool copyFolderTree(const std::string& from, const std::string& to) {

@@ -10,6 +10,10 @@
 #include "engine/numbers.h"
 #include "engine/random.h"
 #include "engine/text.h"
+#include "game/events.h"
+#include "game/flight.h"
+#include "game/level.h"
+#include "game/main_game.h"
 
 namespace {
 
@@ -31,8 +35,20 @@ bool isHammer(const CardDataPtr& cd) { return cd && cd->isSpecCard(); }
 bool isSwordKind(const CardDataPtr& cd) { return cd && cd->isSword(); }
 bool isMagicKind(const CardDataPtr& cd) { return cd && cd->isMagic(); }
 
-void playSound(const std::string& name) {
-  if (cardLinks().playSound) cardLinks().playSound(name);
+void playSound(const std::string& name) { mainGame().playSound(name); }
+
+// Whether the card's level still keeps its rocks locked (the hammer is not found yet).
+bool rocksLocked(const TCard& card) {
+  return card.myLevel != nullptr && card.myLevel->utrudnienie1Odblokowane == 0;
+}
+
+// The covering pass of the card's level, in play.
+void checkCover(const TCard& card) {
+  if (card.myLevel) card.myLevel->CHECK_Cover(0);
+}
+
+void removeFromLevel(const TCard& card) {
+  if (card.myLevel) card.myLevel->removeCard(card);
 }
 
 void whiteAlphaBlend(float a) {
@@ -42,11 +58,6 @@ void whiteAlphaBlend(float a) {
 }
 
 }  // namespace
-
-TCardLinks& cardLinks() {
-  static TCardLinks links;
-  return links;
-}
 
 TCardHintPulse& cardHintPulse() {
   static TCardHintPulse pulse;
@@ -108,13 +119,13 @@ void TCard::drawRewers() {
   }
 }
 
-bool TCard::hinted() { return cardLinks().hintLevel && cardLinks().hintLevel(); }
+bool TCard::hinted() { return mainGame().hintLevel(); }
 
 void TCard::_drawOverNormal() {
   if (hint && hinted()) return;
   if (isMagicKind(cd) && cd->notFound) return;
   if (overA == 0) return;
-  if (!cd || !cardLinks().playable || !cardLinks().playable(*cd)) return;
+  if (!cd || !mainGame().isPlayable(*cd)) return;
   const ImagePtr& over = cardImages().over;
   whiteAlphaBlend(overA);
   if (over) drawImage(over, x, y, 0);
@@ -153,7 +164,7 @@ void TCard::_drawNeg() {
 }
 
 void TCard::_drawHint() {
-  const bool runes = cardLinks().runesOfTarnwick && cardLinks().runesOfTarnwick();
+  const bool runes = mainGame().runesOfTarnwick != 0;
   if (!hinted() && !runes) return;
   const float glow = alpha * cardHintPulse().value * (isMagicKind(cd) ? 0.2f : 0.5f);
   setAlpha(1);
@@ -282,7 +293,7 @@ bool stepFlip(TCard& card) {
 
 void TCard::_update_STATE_show() {
   if (!stepFlip(*this)) return;
-  if (isSwordKind(cd) && cardLinks().pickSword) cardLinks().pickSword(*this);
+  if (isSwordKind(cd)) mainGame().pickSword(*this);
   if (isHammer(cd)) {
     showSand();
     playSound("rocks-uncover");
@@ -339,7 +350,7 @@ bool TCard::update() {
 }
 
 bool TCard::EDITOR_over() {
-  if (utrudnienie1 && cardLinks().rocksLocked && cardLinks().rocksLocked(*this)) side = 0;
+  if (utrudnienie1 && rocksLocked(*this)) side = 0;
   return maskUnderPointer();
 }
 
@@ -385,8 +396,7 @@ void TCard::setState(const std::string& name) { state = str::upper(name); }
 
 void TCard::startFlight(const std::string& kind, float fromX, float fromY, float toX, float toY,
                         int delay, bool levelCheck) {
-  if (cardLinks().startFlight)
-    cardLinks().startFlight(*this, kind, fromX, fromY, toX, toY, delay, levelCheck);
+  startCardFlight(*this, kind, fromX, fromY, toX, toY, delay, levelCheck);
 }
 
 void TCard::moveMe(float fromX, float fromY, float toX, float toY, int delay) {
@@ -412,7 +422,7 @@ void TCard::generateWaterParticles() {
   for (int k = 0; k < 26; ++k) {
     const float px = rnd(x - w / 2, x + w / 2);
     const float py = rnd(y - h / 2, y + h / 2);
-    if (cardLinks().particle) cardLinks().particle("waterParticle", px, py, 2 * k, false);
+    mainGame().particle("waterParticle", px, py, 2 * k, false);
   }
 }
 
@@ -421,12 +431,12 @@ void TCard::burst(const std::string& sound, const std::string& preset) {
   for (int i = 0; i < 11; ++i) {
     const float px = x + static_cast<float>(rndInt(25, 45));
     const float py = y + static_cast<float>(rndInt(-70, 70));
-    if (cardLinks().particle) cardLinks().particle(preset, px, py, -100, false);
+    mainGame().particle(preset, px, py, -100, false);
   }
   for (int i = 0; i < 11; ++i) {
     const float px = x + static_cast<float>(rndInt(-45, 45));
     const float py = y + static_cast<float>(rndInt(25, 70));
-    if (cardLinks().particle) cardLinks().particle(preset, px, py, -100, true);
+    mainGame().particle(preset, px, py, -100, true);
   }
 }
 
@@ -439,23 +449,23 @@ void TCard::generateFlyToComboParticles() {
   for (int i = 0; i < n; ++i) {
     const float px = x + static_cast<float>(rndInt(-40, 40));
     const float py = y + static_cast<float>(rndInt(-70, 70));
-    if (cardLinks().particle) cardLinks().particle("comboParticle", px, py, 0, false);
+    mainGame().particle("comboParticle", px, py, 0, false);
   }
 }
 
 void TCard::flyOut() {
   startFlight("STANDARD", x, y, 1200, 500, 0, false);
-  if (cardLinks().checkCover) cardLinks().checkCover(*this, 0);
+  checkCover(*this);
 }
 
 void TCard::flyOut2() {
   startFlight("FLY-OUT-STEP-ONE", x, y, x, 900, 0, false);
-  if (cardLinks().removeFromLevel) cardLinks().removeFromLevel(*this);
-  if (cardLinks().checkCover) cardLinks().checkCover(*this, 0);
+  removeFromLevel(*this);
+  checkCover(*this);
   playSound("rocks-uncover");
-  if (cardLinks().imgCaption) cardLinks().imgCaption("hammer-found", 512, 384, 3000);
+  mainGame().caption("hammer-found", 512, 384, 3000);
   // Nothing before the hammer can be undone.
-  if (cardLinks().clearUndo) cardLinks().clearUndo();
+  clearUndoEvents();
 }
 
 void TCard::changeToSword() {
@@ -484,10 +494,10 @@ void TCard::showUp() {
 
 void TCard::showSand() {
   const std::shared_ptr<TCard> keep = weak_from_this().lock();
-  if (cardLinks().unlockRocks) cardLinks().unlockRocks(*this);
+  if (myLevel) myLevel->utrudnienie1Odblokowane = 1;
   flyOut2();
-  if (cardLinks().checkCover) cardLinks().checkCover(*this, 0);
-  if (cardLinks().removeFromLevel) cardLinks().removeFromLevel(*this);
+  checkCover(*this);
+  removeFromLevel(*this);
 }
 
 // Collision -----------------------------------------------------------------------------

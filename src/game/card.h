@@ -4,7 +4,6 @@
 // (rocks, ice, snow) and the small animations that make it flip, glow when hovered,
 // flash red when refused, pulse as a hint and shine as a magic card. Its kind comes
 // from the card catalogue (card_data.h).
-#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -19,49 +18,6 @@ class TResource;
 using CardPtr = std::shared_ptr<TCard>;
 using CardList = std::list<CardPtr>;
 
-// What a card needs from the parts built around it: the game screen, the level, the
-// profile, flights, undo, sound, particles and captions. Each part fills its own
-// entries when it is wired in; until then an empty entry does nothing and a question
-// answers false, so a card works on its own (tests, the level editor).
-struct TCardLinks {
-  // Game screen: checkSequence(getFirstCard(), kind) -- may this kind go onto the spot.
-  std::function<bool(const TCardData& kind)> playable;
-  // Game screen: pickSword(card), a sword card was turned face up.
-  std::function<void(TCard& card)> pickSword;
-  // Game screen: its runesOfTarnwick flag (hints shown without the profile's hint level).
-  std::function<bool()> runesOfTarnwick;
-  // Current profile: its hintLevel.
-  std::function<bool()> hintLevel;
-  // Level: whether the card's level still keeps its rocks locked (utrudnienie1Odblokowane = 0).
-  std::function<bool(const TCard& card)> rocksLocked;
-  // Level: the water line (x); cards right of it keep their snow. Empty: no water line.
-  std::function<float()> waterLine;
-  // Level: utrudnienie1Odblokowane = 1 on the card's level.
-  std::function<void(TCard& card)> unlockRocks;
-  // Level: the covering pass CHECK_Cover(initial) of the card's level.
-  std::function<void(TCard& card, int initial)> checkCover;
-  // Level / game screen: removes the card from its level's table cards.
-  std::function<void(TCard& card)> removeFromLevel;
-  // Flights: starts a flight of the named kind ("STANDARD", "STANDARD1", "STANDARD2",
-  // "FLY-OUT-STEP-ONE") carrying the card; levelCheck is moveMeWithCheck's flag.
-  std::function<void(TCard& card, const std::string& kind, float fromX, float fromY, float toX,
-                     float toY, int delay, bool levelCheck)>
-      startFlight;
-  // Undo: replaces the undo event list by an empty one.
-  std::function<void()> clearUndo;
-  // Sound manager: playMySound(name).
-  std::function<void(const std::string& name)> playSound;
-  // Particles: one particle of the preset ("waterParticle", "rockParticle",
-  // "snowParticle", "comboParticle") at (x, y); twoSided for the second rock/snow burst.
-  std::function<void(const std::string& preset, float x, float y, int delay, bool twoSided)>
-      particle;
-  // Captions: createImgCaption(picture name, x, y, milliseconds).
-  std::function<void(const std::string& name, float x, float y, int ms)> imgCaption;
-};
-
-// The one set of links all cards use.
-TCardLinks& cardLinks();
-
 // The hint pulse all hinted cards share: rises and falls between 0 and 1.
 struct TCardHintPulse {
   float value = 0;
@@ -71,6 +27,8 @@ TCardHintPulse& cardHintPulse();
 
 // Resets the collision layers, writes a's outline and tells whether b's outline overlaps it.
 bool cardsOverlap(TCard& a, TCard& b);
+// Distance of two centres, each axis truncated to whole pixels first.
+float centreDistance(const TCard& a, const TCard& b);
 
 // Cards are held by shared pointers (the level's list, flights); a card that removes
 // itself from its level mid-update keeps itself alive until the update returns.
@@ -153,7 +111,7 @@ class TCard : public std::enable_shared_from_this<TCard> {
   virtual void showSand();
   // The card's own covering check against the table cards after it (they lie on top);
   // the level's covering pass runs it for every table card in table order. It may
-  // remove this card (the hammer, a picked-up sword) from `cards` through the links.
+  // remove this card (the hammer, a picked-up sword) from `cards`.
   virtual void CHECK_Cover(CardList& cards, int initial);
   // Writes the card's mask (scale 1, its rotation) into collision layer 1.
   virtual void collide1();

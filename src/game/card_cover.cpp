@@ -4,31 +4,28 @@
 
 #include "engine/numbers.h"
 #include "game/card.h"
+#include "game/level.h"
+#include "game/main_game.h"
 
 namespace {
-
-constexpr float kCoverReach = 150;  // cards further apart never cover each other
-constexpr float kNoWaterLine = 1500;  // beyond the screen
-
-// Distance of two centres, each axis truncated to whole pixels first.
-float centreDistance(const TCard& a, const TCard& b) {
-  const int dx = truncToInt(std::fabs(b.x - a.x));
-  const int dy = truncToInt(std::fabs(b.y - a.y));
-  return std::sqrt(static_cast<float>(dx) * dx + static_cast<float>(dy) * dy);
-}
 
 bool isSword(const TCard& card) { return card.cd && card.cd->isSword(); }
 bool isHammer(const TCard& card) { return card.cd && card.cd->isSpecCard(); }
 
 }  // namespace
 
+float centreDistance(const TCard& a, const TCard& b) {
+  const int dx = truncToInt(std::fabs(b.x - a.x));
+  const int dy = truncToInt(std::fabs(b.y - a.y));
+  return std::sqrt(static_cast<float>(dx) * dx + static_cast<float>(dy) * dy);
+}
+
 void TCard::CHECK_Cover(CardList& cards, int initial) {
-  const TCardLinks& links = cardLinks();
-  if (utrudnienie1 && links.rocksLocked && links.rocksLocked(*this)) {
+  if (utrudnienie1 && myLevel && myLevel->utrudnienie1Odblokowane == 0) {
     side = 0;
     return;
   }
-  const float waterX = links.waterLine ? links.waterLine() : kNoWaterLine;
+  const float waterX = pomWaterX();
 
   bool free = true;
   auto it = cards.begin();
@@ -36,7 +33,7 @@ void TCard::CHECK_Cover(CardList& cards, int initial) {
   if (it != cards.end()) ++it;
   for (; it != cards.end(); ++it) {
     TCard& later = **it;
-    if (centreDistance(*this, later) < kCoverReach && cardsOverlap(*this, later)) {
+    if (centreDistance(*this, later) < kCoverDistance && cardsOverlap(*this, later)) {
       free = false;
       odkryta = 0;
       break;
@@ -63,7 +60,7 @@ void TCard::CHECK_Cover(CardList& cards, int initial) {
         odkryta = 0;
       }
     } else {
-      if (::isSword(*this) && links.pickSword) links.pickSword(*this);
+      if (::isSword(*this)) mainGame().pickSword(*this);
       if (!::isHammer(*this) && x > waterX && utrudnienie3) {
         if (!forceSide) side = 0;
       } else if (::isHammer(*this)) {

@@ -5,16 +5,16 @@
 #include "engine/numbers.h"
 #include "engine/text.h"
 #include "game/level.h"
+#include "game/magic.h"
+#include "game/main_game.h"
+#include "game/sword.h"
 
 namespace {
 
 // A drive longer than this is a combo; the combo marker follows it.
 constexpr int kMinLongDrive = 5;
 
-TLevel* currentLevel() {
-  const TUndoLinks& links = undoLinks();
-  return links.level ? links.level() : nullptr;
-}
+TLevel* currentLevel() { return mainGame().level.get(); }
 
 EventPtr newEvent(const char* kind, TLevel& level) {
   auto event = std::make_shared<TZdarzenie>();
@@ -30,19 +30,12 @@ void dropSpotTop(TLevel& level) {
 
 }  // namespace
 
-TUndoLinks& undoLinks() {
-  static TUndoLinks links;
-  return links;
-}
-
 EventList& undoEvents() {
   static EventList list;
   return list;
 }
 
 void clearUndoEvents() { undoEvents() = EventList(); }
-
-void installUndoCardLinks() { cardLinks().clearUndo = [] { clearUndoEvents(); }; }
 
 // Table snapshot ------------------------------------------------------------------------
 
@@ -105,7 +98,7 @@ void TZdarzenie::sendGameData(TLevel& level) const {
   level.score = static_cast<float>(score);
   level.driveN = driveN;
   level.driveMN = driveMN;
-  if (undoLinks().setComboMarker) undoLinks().setComboMarker(driveN > kMinLongDrive ? 1.0f : 0.0f);
+  mainGame().dEndCAlpha = driveN > kMinLongDrive ? 1.0f : 0.0f;
 }
 
 void TZdarzenie::wykonaj(TLevel& level) {
@@ -123,11 +116,9 @@ void TZdarzenie::wykonaj(TLevel& level) {
 
 void TZdarzenie::wykonaj_kartaZdjeta(TLevel& level) {
   if (!c) return;
-  const TUndoLinks& links = undoLinks();
-  if (c->cd && c->cd->isMagic() && c->cd->newMagicCard && links.hasMagicCard &&
-      links.hasMagicCard(c->cd)) {
+  if (c->cd && c->cd->isMagic() && c->cd->newMagicCard && magicCollection().haveMagic(c->cd->id)) {
     // A magic card found by this play is lost again.
-    if (links.removeMagicCard) links.removeMagicCard(c->cd);
+    magicCollection().removeMagicCard(c->cd);
     c->cd->notFound = 1;
   }
   // The table as the play found it: the card back in its place, the cards it covered
@@ -139,7 +130,7 @@ void TZdarzenie::wykonaj_kartaZdjeta(TLevel& level) {
   }
   c->moveMeWithCheck(xStart, yStart, xEnd, yEnd, 0);
   dropSpotTop(level);
-  if (links.clearEndC) links.clearEndC();
+  mainGame().endCAlpha = mainGame().dEndCAlpha = 0;
 }
 
 void TZdarzenie::wykonaj_kartaDodana(TLevel& level) {
@@ -161,7 +152,7 @@ void TZdarzenie::wykonaj_pickUpSword(TLevel& level) {
     level.cards.push_back(c);
   }
   flySwordToCard(c, sd, xStart, yStart, xEnd, yEnd, 0);
-  if (c->cd && undoLinks().removeSwordByCardId) undoLinks().removeSwordByCardId(c->cd->id);
+  if (c->cd) ownedSwords().removeByCardId(c->cd->id);
 }
 
 // Recording -------------------------------------------------------------------------------
@@ -229,8 +220,7 @@ bool undoPossible() {
   if (undoEvents().empty() || !currentLevel()) return false;
   // A flight still in the air would land on the table, spot or deck that undo puts back.
   if (!flights().empty()) return false;
-  const TUndoLinks& links = undoLinks();
-  return !links.mayUndo || links.mayUndo();
+  return mainGame().mayUndo();
 }
 
 bool undoLastEvent() {

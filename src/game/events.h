@@ -8,7 +8,6 @@
 // The table, deck and spot are put back at once (the returning card is on the table
 // again the moment its flight starts, the spot's top kind is gone), so the rules see a
 // consistent level while the backward flight is in the air.
-#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -27,26 +26,6 @@ inline constexpr const char* kKartaDodana = "KARTA-DODANA";    // deck card draw
 inline constexpr const char* kUzytoSword = "UZYTO-SWORD";      // sword used
 inline constexpr const char* kPickUpSword = "PICK-UP-SWORD";  // sword card picked up
 }  // namespace eventKind
-
-// What undo needs from parts built around it; empty entries do nothing / answer no.
-struct TUndoLinks {
-  // Game screen: the level being played. Null: nothing to record or restore.
-  std::function<TLevel*()> level;
-  // Game screen: whether undo may run now ("NORMAL", no sword in use). Empty: yes.
-  std::function<bool()> mayUndo;
-  // Game screen: its dEndCAlpha (the combo marker follows the restored drive).
-  std::function<void(float dEndCAlpha)> setComboMarker;
-  // Game screen: endCAlpha = dEndCAlpha = 0 (a played card came back).
-  std::function<void()> clearEndC;
-  // Profile: whether its magicCards holds the kind, and taking it out.
-  std::function<bool(const CardDataPtr& kind)> hasMagicCard;
-  std::function<void(const CardDataPtr& kind)> removeMagicCard;
-  // Profile: takes out its first sword whose kind's card id is cardId.
-  std::function<void(int cardId)> removeSwordByCardId;
-};
-
-// The one set of links undo uses.
-TUndoLinks& undoLinks();
 
 // The table as a move found it: card order, columns and each card's face, flags and
 // obstacles. Uncovering a card flips it and breaks its rocks and snow; undo puts all of
@@ -105,8 +84,6 @@ using EventList = std::list<EventPtr>;
 EventList& undoEvents();
 // Makes the list new (a level starts, the hammer is found).
 void clearUndoEvents();
-// Sets the card links' clearUndo to clearUndoEvents. Safe to call again.
-void installUndoCardLinks();
 
 // Recording, one per kind; each copies the level's results and appends the event.
 // Null when there is no level. Call before the move changes the level.
@@ -123,7 +100,7 @@ EventPtr recordSwordPicked(const CardPtr& card, const SwordDataPtr& swordKind, f
                            float placeY);
 
 // Whether an undo may run now: a level, an event, nothing in the air and the game
-// screen agrees (mayUndo).
+// screen agrees (TMainGame::mayUndo).
 bool undoPossible();
 // Takes the newest event off and executes it when undoPossible(); true when it did.
 // The developer key Z uses it directly.

@@ -13,6 +13,9 @@
 #include "engine/random.h"
 #include "engine/text.h"
 #include "game/level.h"
+#include "game/magic.h"
+#include "game/main_game.h"
+#include "game/sword.h"
 
 namespace {
 
@@ -45,14 +48,9 @@ constexpr float kFlyOutSwell = 0.3f;
 
 bool sameKind(const std::string& a, const char* b) { return str::upper(a) == b; }
 
-TLevel* currentLevel() {
-  const TFlightLinks& links = flightLinks();
-  return links.level ? links.level() : nullptr;
-}
+TLevel* currentLevel() { return mainGame().level.get(); }
 
-void playSound(const std::string& name) {
-  if (flightLinks().playSound) flightLinks().playSound(name);
-}
+void playSound(const std::string& name) { mainGame().playSound(name); }
 
 // A new flight in the lists; the level comes from the card, else the game screen.
 FlightPtr makeFlight(const std::string& kind, float fromX, float fromY, float toX, float toY,
@@ -110,11 +108,6 @@ void removeFromLists(const TFlyingCard* flight) {
 
 }  // namespace
 
-TFlightLinks& flightLinks() {
-  static TFlightLinks links;
-  return links;
-}
-
 FlightList& flights() {
   static FlightList list;
   return list;
@@ -141,7 +134,7 @@ bool TFlyingCard::started() const { return millisSince(startTime) >= 0; }
 CardDataPtr TFlyingCard::shownKind() const {
   if (card) return card->cd;
   if (kind) return kind;
-  if (sword && flightLinks().swordKind) return flightLinks().swordKind(*sword);
+  if (sword) return sword->cardKind();
   return nullptr;
 }
 
@@ -210,7 +203,7 @@ void TFlyingCard::update() {
     } else if (k == flightKind::kPickSword2) {
       landPickSword2();
     } else if (k == flightKind::kDeckToSword) {
-      if (!sword || !flightLinks().swordShown || flightLinks().swordShown(*sword)) destroy();
+      if (!sword || swordShown(*sword)) destroy();
     } else {
       destroy();
     }
@@ -352,7 +345,7 @@ void TFlyingCard::updateFlyOut() {
 void TFlyingCard::landPickSword2() {
   if (!byloPart) {
     byloPart = 1;
-    if (card && flightLinks().newSwordForCard) flightLinks().newSwordForCard(*card, docelowyRot);
+    if (card) landPickedSword(*card, docelowyRot);
   }
   alpha -= kFadeRate * frameStep() * allSpeed;
   if (alpha <= 0) {
@@ -375,10 +368,9 @@ void TFlyingCard::destroy() {
       level->spot.push_back(carried);
     if (carried->isMagic() && carried->notFound) {
       carried->notFound = 0;
-      const TFlightLinks& links = flightLinks();
-      if (links.addMagicCard) links.addMagicCard(carried);
-      if (links.imgCaption) links.imgCaption("new-magic-card", 512, 384, 3000);
-      if (links.checkMagicCardsAwards) links.checkMagicCardsAwards();
+      magicCollection().addMagicCard(carried);
+      mainGame().caption("new-magic-card", 512, 384, 3000);
+      mainGame().checkMagicCardsAwards();
       playSound("rocks-uncover");
     }
   } else if (k == flightKind::kSwordToDeck && level && kind) {
@@ -458,13 +450,6 @@ void randomCorner(TFlyingCard& flight) {
     flight.mx = flight.x2;
     flight.my = flight.y1;
   }
-}
-
-void installFlightCardLinks() {
-  cardLinks().startFlight = [](TCard& card, const std::string& kind, float fromX, float fromY,
-                               float toX, float toY, int delay, bool levelCheck) {
-    startCardFlight(card, kind, fromX, fromY, toX, toY, delay, levelCheck);
-  };
 }
 
 FlightPtr startCardFlight(TCard& card, const std::string& kind, float fromX, float fromY,
@@ -551,7 +536,7 @@ FlightPtr flySwordKindToSpot(const CardDataPtr& swordCardKind, float fromX, floa
 
 FlightPtr flySwordBack(const SwordPtr& sword, float fromX, float fromY) {
   TSwordPlace place;
-  if (sword && flightLinks().returnSword) place = flightLinks().returnSword(*sword);
+  if (sword) place = returnSword(*sword);
   FlightPtr flight =
       makeFlight(flightKind::kDeckToSword, fromX, fromY, place.x, place.y, 0, false, nullptr);
   flight->sword = sword;

@@ -8,7 +8,6 @@
 //
 // A flight of a table card owns the card in the air: the card's flyingCard points at
 // the flight until it lands, which keeps the table from drawing or offering it.
-#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -58,34 +57,6 @@ struct TSwordPlace {
   float y = 0;
   float rot = 0;
 };
-
-// What flights need from parts built around them. An empty entry does nothing (a
-// question answers "none"), so flights work on their own in tests.
-struct TFlightLinks {
-  // Game screen: the level being played (spot, deck, covering pass). Null: none.
-  std::function<TLevel*()> level;
-  // Sound manager: playMySound(name).
-  std::function<void(const std::string& name)> playSound;
-  // Captions: createImgCaption(picture name, x, y, milliseconds).
-  std::function<void(const std::string& name, float x, float y, int ms)> imgCaption;
-  // Profile: addMagicCard(kind), a magic card found by a play.
-  std::function<void(const CardDataPtr& kind)> addMagicCard;
-  // Game screen: checkMagicCardsAwards.
-  std::function<void()> checkMagicCardsAwards;
-  // Swords: the card kind of a sword (its sd->cd).
-  std::function<CardDataPtr(const TSword& sword)> swordKind;
-  // Swords / profile: gives the sword back to the profile (sorted and laid out again,
-  // alpha and its target 0, offset 130) and answers its place on the arc.
-  std::function<TSwordPlace(TSword& sword)> returnSword;
-  // Swords: whether the given-back sword shows again (its update reports done).
-  std::function<bool(TSword& sword)> swordShown;
-  // Swords / profile: a picked-up sword card landed: newSwordForCard with rotation rot,
-  // its particles, alpha target 1, added to the profile unless held and laid out again.
-  std::function<void(TCard& card, float rot)> newSwordForCard;
-};
-
-// The one set of links all flights use.
-TFlightLinks& flightLinks();
 
 // Every flight in the air, in update and drawing order.
 FlightList& flights();
@@ -170,8 +141,6 @@ class TFlyingCard : public std::enable_shared_from_this<TFlyingCard> {
   void drawPicture(float scaleX, float scaleY, float angle);
 };
 
-// Sets the card links' startFlight to the creator below. Safe to call again.
-void installFlightCardLinks();
 
 // Random control point: (x1, y2) or (x2, y1).
 void randomCorner(TFlyingCard& flight);

@@ -7,12 +7,14 @@
 
 #include "engine/numbers.h"
 #include "engine/random.h"
+#include "effects/background.h"
+#include "game/magic.h"
+#include "game/main_game.h"
+#include "game/resource.h"
+#include "game/sword.h"
 
 namespace {
 
-// The deck holder picture when the game screen has not said otherwise (its footprint
-// in the table layout).
-constexpr TLevelPoint kDeckHolderSize{470, 168};
 constexpr int kMaxMagicCardsOwned = 52;
 // Placing magic cards gives up after this many tries, so a profile that keeps
 // offering kinds no card can take cannot stall the deal.
@@ -24,13 +26,6 @@ float g_waterLine = 0;
 
 bool isHammer(const TCard& card) { return card.cd && card.cd->isSpecCard(); }
 int kindId(const TCard& card) { return card.cd ? card.cd->id : 0; }
-
-// Distance of two centres with each axis truncated to whole pixels first.
-float centreDistance(const TCard& a, const TCard& b) {
-  const int dx = truncToInt(std::fabs(b.x - a.x));
-  const int dy = truncToInt(std::fabs(b.y - a.y));
-  return std::sqrt(static_cast<float>(dx) * dx + static_cast<float>(dy) * dy);
-}
 
 // Profile questions with "no profile" answers.
 bool haveProfile() {
@@ -46,14 +41,13 @@ int profileLevel() { return haveProfile() && levelLinks().levelID ? levelLinks()
 // Standard cards of rank 2..14 without rocks and ice, one per rank, in table order.
 CardList oneCardPerRank(const CardList& cards, bool withoutSnow, bool onlyMissingSwords) {
   CardList out;
-  const TLevelLinks& links = levelLinks();
   for (const CardPtr& card : cards) {
     if (!card->cd || card->cd->id >= kStandardCardLimit) continue;
     const int seq = card->cd->seqN;
     if (seq < kMinSeq || seq > kMaxSeq) continue;
     if (card->utrudnienie1 || card->utrudnienie2) continue;
     if (withoutSnow && card->utrudnienie3) continue;
-    if (onlyMissingSwords && haveProfile() && links.haveSwordBySeq && links.haveSwordBySeq(seq)) {
+    if (onlyMissingSwords && haveProfile() && ownedSwords().haveSwordBySeq(seq)) {
       continue;
     }
     if (TLevel::listHaveThatCard(out, *card)) continue;
@@ -81,23 +75,6 @@ TLevelLinks& levelLinks() {
 }
 
 float& pomWaterX() { return g_waterLine; }
-
-void installLevelCardLinks() {
-  TCardLinks& links = cardLinks();
-  links.rocksLocked = [](const TCard& card) {
-    return card.myLevel != nullptr && card.myLevel->utrudnienie1Odblokowane == 0;
-  };
-  links.waterLine = [] { return pomWaterX(); };
-  links.unlockRocks = [](TCard& card) {
-    if (card.myLevel) card.myLevel->utrudnienie1Odblokowane = 1;
-  };
-  links.checkCover = [](TCard& card, int initial) {
-    if (card.myLevel) card.myLevel->CHECK_Cover(initial);
-  };
-  links.removeFromLevel = [](TCard& card) {
-    if (card.myLevel) card.myLevel->removeCard(card);
-  };
-}
 
 // Lists and counts --------------------------------------------------------------------
 
@@ -189,10 +166,10 @@ CardList TLevel::getRandomCardsFromList(int n, const CardList& list) {
 // The deal --------------------------------------------------------------------------
 
 void TLevel::init(int shuffle, int magic, int swords) {
-  TLevelLinks& links = levelLinks();
   if (backGroundId == 0) backGroundId = 1;
-  background = links.findBackground ? links.findBackground(backGroundId) : nullptr;
-  if (background && links.loadBackground) links.loadBackground(*background);
+  // The picture is decoded here, once per deal; drawing only draws it.
+  background = getBackground(backGroundId);
+  if (background) background->loadMe();
 
   bool anyIceOrSnow = false;
   for (const CardPtr& card : cards) {
@@ -281,29 +258,27 @@ void TLevel::forceSide(float fraction) {
 }
 
 void TLevel::CHECK_found_magicCards() {
-  const TLevelLinks& links = levelLinks();
-  if (!haveProfile() || !links.getMagicCard) return;
+  if (!haveProfile()) return;
   for (const CardPtr& card : cards) {
     if (!card->cd) continue;
-    if (CardDataPtr twin = links.getMagicCard(card->cd->id + kMagicIdOffset)) card->cd = twin;
+    if (CardDataPtr twin = magicCollection().getMagicCard(card->cd->id + kMagicIdOffset)) card->cd = twin;
   }
 }
 
 void TLevel::CHECK_magicCards() {
   const TLevelLinks& links = levelLinks();
   if (!haveProfile() || !links.tryb || links.tryb() != "QUEST") return;
-  if (links.magicCardsCount && links.magicCardsCount() >= kMaxMagicCardsOwned) return;
+  TMagicCollection& magic = magicCollection();
+  if (magic.count() >= kMaxMagicCardsOwned) return;
   CHECK_found_magicCards();
   const int levelN = links.countLevelN ? links.countLevelN() : 0;
-  const int wanted = links.magicCountForLevel ? links.magicCountForLevel(levelN) : 0;
+  const int wanted = magicCountForLevel(levelN);
   for (int tries = 0; tries < kMagicPlacementTries && COUNT_magicCards() < wanted; ++tries) {
-    CardDataPtr kind = links.getAvailableRandomMagicCard ? links.getAvailableRandomMagicCard() : nullptr;
+    CardDataPtr kind = magic.getAvailableRandomMagicCard();
     if (!kind) break;
     addMagicCard(kind);
   }
-  if (links.awaitingMagicCards) {
-    for (const CardDataPtr& kind : links.awaitingMagicCards()) addMagicCard(kind);
-  }
+  for (const CardDataPtr& kind : magic.awaitingMagicCards) addMagicCard(kind);
 }
 
 // Covering, columns and the water line -----------------------------------------------
@@ -334,25 +309,22 @@ void TLevel::init_COLUMNS() {
 }
 
 void TLevel::init_RESOURCES() {
-  const TLevelLinks& links = levelLinks();
-  const int kinds = links.resourceKindCount ? links.resourceKindCount() : 0;
+  const int kinds = static_cast<int>(resourceCatalogue().size());
   auto fromFile = resources.begin();
   for (const CardPtr& column : columns) {
     if (fromFile != resources.end()) {
       column->res = *fromFile++;
-    } else if (kinds > 0 && links.newResource) {
-      column->res = links.newResource(rndInt(1, kinds), kResourceAmount);
+    } else if (kinds > 0) {
+      column->res = newResourceOfKind(rndInt(1, kinds), kResourceAmount);
     }
   }
 }
 
 void TLevel::CHECK_front_Swords() {
-  const TCardLinks& links = cardLinks();
-  if (!links.pickSword) return;
   // pickSword takes the card off the table.
   const std::vector<CardPtr> table(cards.begin(), cards.end());
   for (const CardPtr& card : table) {
-    if (card->odkryta && card->cd && card->cd->isSword() && hasCard(*card)) links.pickSword(*card);
+    if (card->odkryta && card->cd && card->cd->isSword() && hasCard(*card)) mainGame().pickSword(*card);
   }
 }
 
@@ -376,8 +348,7 @@ bool TLevel::CHECK_WaterExist() {
 // Deck and spot geometry ------------------------------------------------------------
 
 void TLevel::COUNT_deckHolder() {
-  const TLevelLinks& links = levelLinks();
-  const TLevelPoint size = links.deckHolderSize ? links.deckHolderSize() : kDeckHolderSize;
+  const TLevelPoint size{mainGame().deckHolderW, mainGame().deckHolderH};
   deckHolderX = deckX - size.x / 2;
   deckHolderY = deckY - size.y / 2;
   deckSpotX = deckHolderX + size.x - 82;
@@ -400,14 +371,12 @@ TLevelPoint TLevel::COUNT_spotDim() const {
 }
 
 void TLevel::drawBackGround() {
-  const TLevelLinks& links = levelLinks();
   if (!background) return;
-  if (links.loadBackground) links.loadBackground(*background);
-  if (links.drawBackground) links.drawBackground(*background);
+  background->check();
+  background->draw();
 }
 
 LevelPtr newEmptyLevel() {
-  installLevelCardLinks();
   auto level = std::make_shared<TLevel>();
   level->backGroundId = 1;
   level->deck = getStandardCards();

@@ -39,45 +39,20 @@ struct TLevelPoint {
   float y = 0;
 };
 
-// What a level needs from parts built around it: the current profile, the level and
-// background catalogues, the resource catalogue and the game screen's deck holder. Each
-// part fills its entries when it is wired in. Until then an empty entry means "nothing
-// there": no profile (no shop items, no swords owned, no magic cards), no background, no
-// resource kinds, and the deck holder's size from the table layout below.
+// What a level asks the current player's profile. Until profiles exist nothing fills
+// these, and an empty entry means "no profile": no shop items, stage 1, level 1, quest.
+// Owned swords and magic cards come from their in-memory lists (sword.h, magic.h).
 struct TLevelLinks {
-  // Current profile. profileExists false makes every other profile answer "none".
+  // profileExists false makes every other answer "none".
   std::function<bool()> profileExists;
   std::function<bool(const std::string& pwrID)> haveItem;  // getMyItem(pwrID) is not none
   std::function<int()> stageID;                            // 1 when absent
   std::function<int()> levelID;                            // 1 when absent
   std::function<std::string()> tryb;                       // "QUEST" or "FREE-PLAY"
-  std::function<bool(int seqN)> haveSwordBySeq;
-  std::function<CardDataPtr(int id)> getMagicCard;  // an owned magic card, or null
-  std::function<int()> magicCardsCount;             // magic cards owned
-  std::function<int()> countLevelN;                 // (stageID - 1) * 10 + levelID
-  std::function<CardDataPtr()> getAvailableRandomMagicCard;
-  std::function<CardDataList()> awaitingMagicCards;
-  // Level catalogue: ile of getMagicData(levelN), 0 when there is no entry.
-  std::function<int(int levelN)> magicCountForLevel;
-  // Background catalogue: the entry with that id (null when none), loading its pictures
-  // (nothing when they are loaded already), drawing it.
-  std::function<std::shared_ptr<TBackground>(int id)> findBackground;
-  std::function<void(TBackground& background)> loadBackground;
-  std::function<void(TBackground& background)> drawBackground;
-  // Resource catalogue: the number of kinds, and a new lying token.
-  std::function<int()> resourceKindCount;
-  std::function<ResourcePtr(int kindId, int amount)> newResource;
-  // Game screen: size of the deck holder picture.
-  std::function<TLevelPoint()> deckHolderSize;
+  std::function<int()> countLevelN;                        // (stageID - 1) * 10 + levelID
 };
-
 // The one set of links all levels use.
 TLevelLinks& levelLinks();
-
-// Points the cards' level entries (rock unlock, covering pass, removal) at their own
-// level. Safe to call again; loading a level does it.
-void installLevelCardLinks();
-
 // The water line: cards right of it without rocks or ice carry snow. Shared by the
 // current level and kept in its file.
 float& pomWaterX();

@@ -5,6 +5,7 @@
 
 #include "engine/numbers.h"
 #include "game/level.h"
+#include "game/resource.h"
 
 namespace {
 
@@ -205,18 +206,15 @@ void TLevel::_loadLevelOdblokowania(const TRCMFile& file) {
 void TLevel::_loadLevelResources(const TRCMFile& file) {
   resources.clear();
   const int n = readCount(file, "level::resources::i", sourcePath_);
-  const TLevelLinks& links = levelLinks();
-  if (n == 0 || !links.newResource) return;
   for (int k = 1; k <= n; ++k) {
     const std::string g = "level::resources::res" + std::to_string(k) + "::";
-    if (ResourcePtr token = links.newResource(readInt(file, g + "id"), readInt(file, g + "ammount"))) {
+    if (ResourcePtr token = newResourceOfKind(readInt(file, g + "id"), readInt(file, g + "ammount"))) {
       resources.push_back(std::move(token));
     }
   }
 }
 
 void TLevel::_load(const std::string& path, int shuffle, int magic, int swords) {
-  installLevelCardLinks();
   sourcePath_ = path;
   const TRCMFile file = openRecordFile(path);
   _loadLevelStandards(file);

@@ -119,8 +119,3 @@ void awaitUncollectedMagicCards(const TLevel& level) {
     if (card->cd && card->cd->isMagic() && card->cd->notFound)
       magicCollection().addAwaitingMagicCard(card->cd);
 }
-
-std::function<void()>& magicCardsAwardsHook() {
-  static std::function<void()> hook;
-  return hook;
-}

@@ -9,7 +9,6 @@
 // The collection lives in TMagicCollection. Until player profiles exist the game uses
 // one in-memory instance (magicCollection()); the profile will own those lists and
 // magicCollection() will hand out the current profile's.
-#include <functional>
 #include <list>
 #include <string>
 
@@ -64,6 +63,3 @@ TMagicCollection& magicCollection();
 
 // The level is over: every magic kind still on its table and not found waits.
 void awaitUncollectedMagicCards(const TLevel& level);
-
-// Award checks raised when a magic card is found (checkMagicCardsAwards); empty: none.
-std::function<void()>& magicCardsAwardsHook();

@@ -4,9 +4,12 @@
 // undo) live in main_game_rules.cpp; the deal, the state machine and the end of a level in
 // main_game_flow.cpp; the drawing of the table in main_game_draw.cpp.
 //
-// Effects, captions, sounds, swords, tokens and the player's profile are reached through
-// mainGameHooks(). An empty hook does nothing (or answers "no"), so the rules run on their
-// own in tests and before those parts are built; no rule ever waits for a hook.
+// The table calls its cards, level, flights, undo, swords, tokens and magic cards
+// directly. The parts around it that do not exist yet (sound, particles, captions, the
+// player's profile, awards, the head-up display, the level end screen, the in-game
+// menu, the tutorial, the newsletter) are reached through mainGameHooks(); each entry
+// goes when its part arrives. An empty hook does nothing (or answers "no"), and no rule
+// ever waits for one.
 #include <functional>
 #include <string>
 
@@ -21,16 +24,14 @@ struct TMainGameHooks {
   // Captions: a picture caption at (x, y) for ms milliseconds; whether one is on screen.
   std::function<void(const std::string& name, float x, float y, int ms)> imgCaption;
   std::function<bool()> captionOnScreen;
+  // Particles: one particle of the preset at (x, y) after delay milliseconds; twoSided
+  // for the second rock and snow burst.
+  std::function<void(const std::string& preset, float x, float y, int delay, bool twoSided)> particle;
   // Particles: the drive trail towards the multiplier display. Its arrival must call
   // mainGame().raiseMultiplier(driveLength); while empty the multiplier rises at once.
   std::function<void(float fromX, float fromY, float toX, float toY, int driveLength)> driveTrail;
   // Particles: a named set of ribbons ("PERFECT-1" .. "PERFECT-3", "MAX-MULTI").
   std::function<void(const std::string& set)> ribbons;
-  // Resources: a coin of kind 1 worth `amount` flying from (x, y) to the cash display;
-  // its landing adds the amount to the score. Empty: the amount is added at once.
-  std::function<void(float x, float y, int amount)> flyCoin;
-  // Resources: a column card's token collected at the card's place (addColumnResource).
-  std::function<void(TCard& card)> collectToken;
   // Profile: owned shop item ("UNDO-1", "SHOW-CARD", ...). Empty: levelLinks().haveItem.
   std::function<bool(const std::string& item)> haveItem;
   // Profile: hint level (first levels of the quest) and the cards-light-up option (true
@@ -46,23 +47,19 @@ struct TMainGameHooks {
   std::function<void(float driveMN)> recordMultiplier;
   // Profile: one second of play (profile time + 1).
   std::function<void()> tickSecond;
-  // Awards: check_<name> ("outstandingCombo", "MegaCombo", "superCombo", "easyCombo").
+  // Awards: check_<name> ("outstandingCombo", "MegaCombo", "superCombo", "easyCombo"),
+  // and the magic card awards when a magic card is found.
   std::function<void(const std::string& award)> checkAward;
-  // Swords: the sword card is new to the profile and flies to the sword arc (records its
-  // own undo event). Empty: the card just flies off like an owned one.
-  std::function<void(TCard& card)> pickUpSword;
-  // Swords: a sword is being used (clickedSword set); undo waits for it.
-  std::function<bool()> swordInUse;
-  // Swords: per-frame hover, use and drawing of the profile's swords.
-  std::function<void()> updateSwords;
-  std::function<void()> drawSwords;
+  std::function<void()> checkMagicCardsAwards;
   // Quest objectives, checked while playing.
   std::function<void()> updateObjectives;
-  // Per-frame update and drawing of particles, captions and tokens in play.
+  // Per-frame update and drawing of particles and captions.
   std::function<void()> updateEffects;
   std::function<void()> drawEffects;
   // Head-up display. Empty: a plain text line with score, drive, multiplier and deck.
   std::function<void()> drawHud;
+  // Head-up display: the screen shake when a token lands (zatrzas).
+  std::function<void()> shake;
   // Level end: what follows a finished level (the level end screen); returns "" to go on
   // or "LOSE-STAGE". Empty: go on.
   std::function<std::string()> levelEndScreen;
@@ -82,8 +79,6 @@ struct TMainGameHooks {
   std::function<void()> tutorialCheck;
   // The newsletter sign-up offer; true when the player signed up now (three wild cards).
   std::function<bool()> newsletterCheck;
-  // Three new swords for the player (Add3WildCards).
-  std::function<void()> add3WildCards;
 };
 
 TMainGameHooks& mainGameHooks();
@@ -119,7 +114,7 @@ class TMainGame : public TEkran {
   float deckHelpA = 0, dDeckHelpA = 0;
   float endA = 0, dEndA = 0;
   float comboA = 0, dComboA = 0;
-  // Undos left when no profile is wired in (mainGameHooks().undos empty).
+  // Undos left while no profile keeps the count (mainGameHooks().undos empty).
   int undos = 1;
   // The last result handed to the profile (recordLevel); shown until a profile keeps it.
   int recordedTotal = 0;
@@ -210,15 +205,19 @@ class TMainGame : public TEkran {
   void _drawSpot();
   void _drawInfo();
 
-  // Hooks -------------------------------------------------------------------------------
+  // Whether undo may run now: in "NORMAL", no sword in use, no token on its way.
+  bool mayUndo() const;
+
+  // Neighbours -------------------------------------------------------------------------
   bool haveItem(const std::string& item) const;
   void playSound(const std::string& name) const;
   void caption(const std::string& name, float x, float y, int ms) const;
+  void particle(const std::string& preset, float x, float y, int delay, bool twoSided = false) const;
+  void shake() const;
+  void checkMagicCardsAwards() const;
   bool hintLevel() const;
   int& undoCount();
   bool swordInUse() const;
-  // Points the cards' game-screen links at this screen.
-  void installCardLinks();
 };
 
 // The one game screen.

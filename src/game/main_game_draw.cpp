@@ -8,6 +8,8 @@
 #include "engine/numbers.h"
 #include "game/flight.h"
 #include "game/main_game.h"
+#include "game/resource.h"
+#include "game/sword.h"
 
 void TMainGame::draw() {
   drawStandards();
@@ -15,11 +17,12 @@ void TMainGame::draw() {
   _drawCards();
   _drawDeck();
   _drawSpot();
-  if (mainGameHooks().drawSwords) mainGameHooks().drawSwords();
+  drawSwords();
   drawStandards();
   drawFlights();
   drawStandards();
   if (mainGameHooks().drawEffects) mainGameHooks().drawEffects();
+  drawResources();  // tokens fly above the particles
   _drawInfo();
   _drawBlackFade();
   drawStandards();

@@ -13,7 +13,10 @@
 #include "frame/frame.h"
 #include "game/events.h"
 #include "game/flight.h"
+#include "game/magic.h"
 #include "game/main_game.h"
+#include "game/resource.h"
+#include "game/sword.h"
 #include "gui/gui.h"
 
 namespace {
@@ -45,13 +48,12 @@ void award(const std::string& name) {
 TMainGame::TMainGame() { id = "MAIN-GAME"; }
 
 TMainGame& mainGame() {
-  static TMainGame instance;
-  return instance;
+  static TMainGame* const instance = new TMainGame;
+  return *instance;
 }
 
 void TMainGame::setLevel(LevelPtr newLevel) {
   level = std::move(newLevel);
-  installCardLinks();
   if (!level) return;
   // The profile sets the starting multiplier; without one the level starts at 1.
   if (level->driveMN < 1) level->driveMN = 1;
@@ -63,7 +65,7 @@ void TMainGame::setLevel(LevelPtr newLevel) {
     card->update();
     if (card->cd && card->cd->isMagic()) {
       level->jestMagic = 1;
-      const bool owned = levelLinks().getMagicCard && levelLinks().getMagicCard(card->cd->id);
+      const bool owned = magicCollection().getMagicCard(card->cd->id) != nullptr;
       card->cd->newMagicCard = owned ? 0 : 1;
     }
   }
@@ -121,7 +123,6 @@ void TMainGame::_prepareSelf() {
 
 void TMainGame::prepare() {
   if (!level) return;
-  installCardLinks();
   _prepareBegin();
   if (level->spot.empty()) _prepareDeckCard();
   // An empty deck and spot end the level at once; keep that result.
@@ -198,6 +199,7 @@ void TMainGame::updatePlay() {
   _updateState();
   updateFlights();
   if (mainGameHooks().updateEffects) mainGameHooks().updateEffects();
+  updateResources();
   _updateEndA();
   _updateComboAlpha();
   _updateFade();
@@ -209,9 +211,7 @@ void TMainGame::updatePlay() {
   if (mainGameHooks().newsletterCheck && mainGameHooks().newsletterCheck()) Add3WildCards();
 }
 
-void TMainGame::Add3WildCards() {
-  if (mainGameHooks().add3WildCards) mainGameHooks().add3WildCards();
-}
+void TMainGame::Add3WildCards() { add3WildCards(); }
 
 // States -----------------------------------------------------------------------------------------
 
@@ -250,7 +250,7 @@ void TMainGame::_update_STATE_normal() {
   kartaPominieta = 0;
   _update_cardOver();
   _update_deckOver();
-  if (mainGameHooks().updateSwords) mainGameHooks().updateSwords();
+  updateSwords(*this);
   _update_time();
   _update_hint();
   _update_objectives();
@@ -285,6 +285,9 @@ void TMainGame::_update_STATE_perfect3() {
 }
 
 void TMainGame::_update_STATE_end() {
+  // Magic cards left on the table wait for a later level; the sword state goes with the table.
+  if (level) awaitUncollectedMagicCards(*level);
+  resetSwordPlay(nullptr);
   const std::string screen = mainGameHooks().levelEndScreen ? mainGameHooks().levelEndScreen() : "";
   wynik = str::upper(screen) == "LOSE-STAGE" ? "LOSE-STAGE" : "GET-NEXT-LEVEL";
   fade = dFade = 1;

@@ -13,6 +13,7 @@
 #include "game/flight.h"
 #include "game/main_game.h"
 #include "game/resource.h"
+#include "game/sword.h"
 
 namespace {
 
@@ -53,11 +54,11 @@ bool isSwordKind(const CardDataPtr& kind) {
 }  // namespace
 
 TMainGameHooks& mainGameHooks() {
-  static TMainGameHooks hooks;
-  return hooks;
+  static TMainGameHooks* const hooks = new TMainGameHooks;
+  return *hooks;
 }
 
-// Hooks ------------------------------------------------------------------------------------
+// Neighbours -------------------------------------------------------------------------------
 
 bool TMainGame::haveItem(const std::string& item) const {
   if (mainGameHooks().haveItem) return mainGameHooks().haveItem(item);
@@ -72,31 +73,27 @@ void TMainGame::caption(const std::string& name, float x, float y, int ms) const
   if (mainGameHooks().imgCaption) mainGameHooks().imgCaption(name, x, y, ms);
 }
 
+void TMainGame::particle(const std::string& preset, float x, float y, int delay, bool twoSided) const {
+  if (mainGameHooks().particle) mainGameHooks().particle(preset, x, y, delay, twoSided);
+}
+
+void TMainGame::shake() const {
+  if (mainGameHooks().shake) mainGameHooks().shake();
+}
+
+void TMainGame::checkMagicCardsAwards() const {
+  if (mainGameHooks().checkMagicCardsAwards) mainGameHooks().checkMagicCardsAwards();
+}
+
 bool TMainGame::hintLevel() const { return mainGameHooks().hintLevel && mainGameHooks().hintLevel(); }
 
 int& TMainGame::undoCount() { return mainGameHooks().undos ? mainGameHooks().undos() : undos; }
 
-void TMainGame::installCardLinks() {
-  TCardLinks& card = cardLinks();
-  card.playable = [this](const TCardData& kind) { return isPlayable(kind); };
-  card.pickSword = [this](TCard& c) { pickSword(c); };
-  card.runesOfTarnwick = [this] { return runesOfTarnwick != 0; };
-  card.hintLevel = [this] { return hintLevel(); };
-  installLevelCardLinks();
-  installFlightCardLinks();
-  installUndoCardLinks();
-  levelLinks().deckHolderSize = [this] { return TLevelPoint{deckHolderW, deckHolderH}; };
-  flightLinks().level = [this] { return level.get(); };
-  TUndoLinks& undo = undoLinks();
-  undo.level = [this] { return level.get(); };
-  // A token still flying to the cash display would pay for a play that undo takes back.
-  undo.mayUndo = [this] { return state == "NORMAL" && !swordInUse() && resourcesInPlay().empty(); };
-  undo.setComboMarker = [this](float d) { dEndCAlpha = d; };
-  undo.clearEndC = [this] { endCAlpha = dEndCAlpha = 0; };
-}
+bool TMainGame::swordInUse() const { return swordPlay().clickedSword != nullptr; }
 
-bool TMainGame::swordInUse() const {
-  return mainGameHooks().swordInUse && mainGameHooks().swordInUse();
+bool TMainGame::mayUndo() const {
+  // A token still flying to the cash display would pay for a play that undo takes back.
+  return state == "NORMAL" && !swordInUse() && resourcesInPlay().empty();
 }
 
 // Sequence and the top card ----------------------------------------------------------------
@@ -198,12 +195,11 @@ void TMainGame::pickSword(TCard& card) {
   level->removeCard(card);
   level->CHECK_Cover(0);
   const int seq = card.cd ? card.cd->seqN : 0;
-  const bool owned = levelLinks().haveSwordBySeq && levelLinks().haveSwordBySeq(seq);
-  if (owned || !mainGameHooks().pickUpSword) {
+  if (ownedSwords().haveSwordBySeq(seq)) {
     card.flyOut();
     return;
   }
-  mainGameHooks().pickUpSword(card);
+  pickUpSword(*this, card);
   if (column || card.res) addColumnResource(card);
 }
 
@@ -214,15 +210,12 @@ void TMainGame::addScore(float points) {
 }
 
 void TMainGame::addColumnResource(TCard& card) {
-  if (mainGameHooks().collectToken) mainGameHooks().collectToken(card);
+  collectColumnToken(card);
   forgetClicks();
 }
 
 void TMainGame::addDriveResource() {
-  if (mainGameHooks().flyCoin)
-    mainGameHooks().flyCoin(kCoinX, kCoinY, kCoinAmount);
-  else
-    addScore(kCoinAmount);
+  flyCoin(kCoinX, kCoinY, kCoinAmount);
 }
 
 void TMainGame::LongDrive_add() {

@@ -16,6 +16,7 @@
 #include "engine/text.h"
 #include "game/card.h"
 #include "game/level.h"
+#include "game/main_game.h"
 
 namespace {
 
@@ -31,21 +32,14 @@ constexpr int kDriveCoinKind = 1;
 bool later(unsigned a, unsigned b) { return static_cast<int>(a - b) > 0; }
 
 void particles(int count, float x, float y, int spread) {
-  const TResourceLinks& links = resourceLinks();
-  if (!links.particle) return;
   for (int i = 0; i < count; ++i) {
     const float px = static_cast<float>(truncToInt(x + rnd(static_cast<float>(-spread), static_cast<float>(spread))));
     const float py = static_cast<float>(truncToInt(y + rnd(static_cast<float>(-spread), static_cast<float>(spread))));
-    links.particle("resourceParticle", px, py, 0);
+    mainGame().particle("resourceParticle", px, py, 0);
   }
 }
 
 }  // namespace
-
-TResourceLinks& resourceLinks() {
-  static TResourceLinks links;
-  return links;
-}
 
 // Catalogue ----------------------------------------------------------------------------
 
@@ -136,9 +130,8 @@ void TResource::_update_fly() {
   }
   if (per == 1) {
     addToProfile();
-    const TResourceLinks& links = resourceLinks();
-    if (links.playSound) links.playSound("coin-" + std::to_string(rndInt(1, 2)));
-    if (links.shake) links.shake();
+    mainGame().playSound("coin-" + std::to_string(rndInt(1, 2)));
+    mainGame().shake();
   }
 }
 
@@ -163,8 +156,7 @@ void TResource::flyToCash() {
 }
 
 void TResource::addToProfile() {
-  const TResourceLinks& links = resourceLinks();
-  if (TLevel* level = links.level ? links.level() : nullptr) level->score += static_cast<float>(ammount);
+  if (const LevelPtr& level = mainGame().level) level->score += static_cast<float>(ammount);
   state = "";
   resourcesInPlay().remove_if([this](const ResourcePtr& r) { return r.get() == this; });
   particles(kLandingParticles, x, y, kLandingSpread);
@@ -192,6 +184,13 @@ void collectColumnToken(TCard& card) {
   card.res->x = card.x;
   card.res->y = card.y;
   addResource(card.res);
+}
+
+ResourcePtr newResourceOfKind(int kindId, int amount) {
+  ResourceDataPtr kind = getResourceDataById(kindId);
+  // Still worth its points; it just has no picture in flight.
+  if (!kind) std::fprintf(stderr, "resource kind %d is not in the catalogue\n", kindId);
+  return newResource(kind, amount, 0, 0);
 }
 
 void flyCoin(float x, float y, int amount) {

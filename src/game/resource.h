@@ -6,7 +6,6 @@
 //
 // Token kinds (their pictures) come from "data/resources.dat"; kind ids run 1..n and
 // kind 1 is the drive coin.
-#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -55,19 +54,6 @@ class TResource {
   virtual void addToProfile();
 };
 
-// What tokens need from around them; empty entries do nothing.
-struct TResourceLinks {
-  // Game screen: the level whose score a landing token raises. Null: none.
-  std::function<TLevel*()> level;
-  // Sound manager: playMySound(name).
-  std::function<void(const std::string& name)> playSound;
-  // Particles: one "resourceParticle" at (x, y) after delay milliseconds.
-  std::function<void(const std::string& preset, float x, float y, int delay)> particle;
-  // Game screen: the screen shake (zatrzas).
-  std::function<void()> shake;
-};
-TResourceLinks& resourceLinks();
-
 ResourceDataList& resourceCatalogue();
 // Reads "data/resources.dat" behind the content root, replacing the catalogue.
 void loadResourceCatalogue();
@@ -76,6 +62,8 @@ void loadResourceCatalogueFrom(const std::string& path, const std::string& image
 ResourceDataPtr getResourceDataById(int id);
 // A lying token; the kind may be null (a token whose kind the catalogue lacks still pays).
 ResourcePtr newResource(const ResourceDataPtr& kind, int amount, float x, float y);
+// A lying token of the kind with that id; an unknown id is reported and the token still pays.
+ResourcePtr newResourceOfKind(int kindId, int amount);
 
 // The tokens in flight, in drawing order.
 ResourceList& resourcesInPlay();

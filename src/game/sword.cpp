@@ -13,6 +13,7 @@
 #include "engine/draw.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
+#include "gui/text.h"
 #include "game/card.h"
 #include "game/events.h"
 #include "game/level.h"
@@ -42,10 +43,8 @@ float angleAt(int index) { return kSwordFirstAngle + kSwordAngleStep * static_ca
 int seqOf(const CardDataPtr& kind) { return kind ? kind->seqN : 0; }
 
 void burst(float x, float y) {
-  const TSwordLinks& links = swordLinks();
-  if (!links.particle) return;
   for (int i = 0; i < kSwordParticles; ++i)
-    links.particle("swordParticle", x, y, rndInt(0, kParticleDelayMax));
+    mainGame().particle("swordParticle", x, y, rndInt(0, kParticleDelayMax));
 }
 
 bool leftPressed() {
@@ -137,7 +136,7 @@ SwordPtr newSwordForCard(const CardDataPtr& kind) {
   SwordDataPtr sd = getSwordDataForCard(kind);
   if (!sd) {
     std::fprintf(stderr, "no sword kind for card %d\n", kind ? kind->id : 0);
-    if (swordLinks().notice) swordLinks().notice("NO dat!");
+    errorNotice("NO dat!");
     return nullptr;
   }
   auto sword = std::make_shared<TSword>();
@@ -316,11 +315,6 @@ SwordDataList TOwnedSwords::getPotencialWildCards() const {
 
 // Play ---------------------------------------------------------------------------------
 
-TSwordLinks& swordLinks() {
-  static TSwordLinks links;
-  return links;
-}
-
 TSwordPlay& swordPlay() {
   static TSwordPlay play;
   return play;
@@ -401,7 +395,7 @@ void pickUpSword(TMainGame&, TCard& card) {
   const SwordDataPtr kind = getSwordDataForCard(card.cd);
   if (!kind) {
     // No sword to join: the card just leaves the table.
-    if (swordLinks().notice) swordLinks().notice("NO dat!");
+    errorNotice("NO dat!");
     card.flyOut();
     return;
   }

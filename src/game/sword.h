@@ -128,15 +128,6 @@ SwordPtr newSwordForCard(const CardDataPtr& kind);
 
 // Play ---------------------------------------------------------------------------------
 
-// What swords need from effects built elsewhere; empty entries do nothing.
-struct TSwordLinks {
-  // Particles: one particle of the preset at (x, y) after delay milliseconds.
-  std::function<void(const std::string& preset, float x, float y, int delay)> particle;
-  // Notices: a non-fatal message (the error notice).
-  std::function<void(const std::string& message)> notice;
-};
-TSwordLinks& swordLinks();
-
 // The game screen's sword state: the sword under the mouse and the one being used.
 struct TSwordPlay {
   SwordPtr overSword;

@@ -69,8 +69,6 @@ void TLevelPreview::prepare() {
   wynik = "";
   _exit = 0;
   files_ = sampleLevelFiles();
-  // Without rules of play every uncovered card counts as playable, so it glows.
-  cardLinks().playable = [](const TCardData&) { return true; };
   if (files_.empty()) std::fprintf(stderr, "No levels found in data/levels\n");
   show(0);
 }
@@ -79,7 +77,6 @@ std::string TLevelPreview::mainLoop() {
   prepare();
   runFrames();
   level_.reset();
-  cardLinks().playable = nullptr;
   return wynik;
 }
 
@@ -129,6 +126,10 @@ void TLevelPreview::draw() {
       drawPlace(deck.x, deck.y);
     }
     for (const CardPtr& card : level_->cards) card->draw();
+    // No rules of play here, so the table's glow (playable cards only) never shows:
+    // the hovered uncovered card is lit the way the level editor lights it.
+    for (const CardPtr& card : level_->cards)
+      if (card->dOverA > 0) card->EDITOR_draw(true);
     drawStandards();
   }
   setImageFont(getFont("gfx/fonts/font.ttf", 20));

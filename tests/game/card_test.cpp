@@ -13,6 +13,9 @@
 #include "core/globals.h"
 #include "core/mouse.h"
 #include "engine/draw.h"
+#include "game/level.h"
+#include "game/main_game.h"
+#include "game/table_state.h"
 #include "support/harness.h"
 
 namespace {
@@ -56,21 +59,20 @@ CardDataPtr kind(int id, const std::string& name = "2", int colour = 1) {
   return k;
 }
 
-// Every test starts from empty catalogues, no links and a frame step of 1.
+// Every test starts from empty catalogues, a fresh table and a frame step of 1.
 class CardTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(harness::openTestGraphics(1024, 768));
     clearCardCatalogue();
     cardImages() = TCardImages{};
-    cardLinks() = TCardLinks{};
-    cardHintPulse() = TCardHintPulse{};
+    resetTableState();
     setFrameStep(1);
   }
   void TearDown() override {
     clearCardCatalogue();
     cardImages() = TCardImages{};
-    cardLinks() = TCardLinks{};
+    resetTableState();
     globals().pointerImage = nullptr;
   }
 };
@@ -204,20 +206,24 @@ TEST_F(CardTest, SwordIsPickedOnlyByAnOrdinaryShow) {
   } const cases[] = {{false, 1}, {true, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.forced);
-    int picks = 0;
-    cardLinks().pickSword = [&](TCard&) { ++picks; };
-    TCard card;
-    card.cd = kind(205, "5");
+    // The table picks a sword card up by taking it off its level.
+    auto level = std::make_shared<TLevel>();
+    auto card = std::make_shared<TCard>();
+    card->cd = kind(205, "5");
+    card->myLevel = level.get();
+    level->cards.push_back(card);
+    mainGame().level = level;
     if (c.forced)
-      card.forceSide = 1;
+      card->forceSide = 1;
     else
-      card.showUp();
-    for (int i = 0; i < 30; ++i) card.update();
-    EXPECT_EQ(card.side, 1);
-    EXPECT_EQ(card.state, "");
-    EXPECT_EQ(picks, c.picks);
+      card->showUp();
+    for (int i = 0; i < 30; ++i) card->update();
+    EXPECT_EQ(card->side, 1);
+    EXPECT_EQ(card->state, "");
+    EXPECT_EQ(level->hasCard(*card) ? 0 : 1, c.picks);
     // A forced card turns over by itself but stays unplayable until uncovered.
-    EXPECT_EQ(card.odkryta, c.forced ? 0 : 1);
+    EXPECT_EQ(card->odkryta, c.forced ? 0 : 1);
+    resetTableState();
   }
 }
 
@@ -274,8 +280,8 @@ TEST_F(CardTest, ObstaclesBurstWhenTheCardShows) {
     SCOPED_TRACE(c.sound);
     std::vector<std::string> sounds;
     int oneSided = 0, twoSided = 0, other = 0;
-    cardLinks().playSound = [&](const std::string& s) { sounds.push_back(s); };
-    cardLinks().particle = [&](const std::string& preset, float px, float py, int delay, bool two) {
+    mainGameHooks().playSound = [&](const std::string& s) { sounds.push_back(s); };
+    mainGameHooks().particle = [&](const std::string& preset, float px, float py, int delay, bool two) {
       if (preset != c.preset || delay != -100) {
         ++other;
         return;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -58,17 +59,10 @@ class Undo : public ::testing::Test {
     for (std::size_t i = 0; i < mask.pixels.size(); ++i) mask.pixels[i] = 255;
     cardImages().mask = createImage(std::move(mask), 0);
     midHandleImage(cardImages().mask);
-    cardLinks() = TCardLinks{};
-    flightLinks() = TFlightLinks{};
-    undoLinks() = TUndoLinks{};
-    installLevelCardLinks();
-    installFlightCardLinks();
-    installUndoCardLinks();
-    pomWaterX() = 0;
-    flightLinks().level = [this] { return &level; };
-    undoLinks().level = [this] { return &level; };
-    resetFlightLists();
-    clearUndoEvents();
+    resetTableState();
+    // The table plays this level; undo runs only in "NORMAL".
+    mainGame().level = levelPtr;
+    mainGame().state = "NORMAL";
 
     // A snowed card under a free one, a free column card beside them.
     under = addCard(1, 300, 400);
@@ -121,20 +115,22 @@ class Undo : public ::testing::Test {
     level.driveN = 0;
   }
 
-  TLevel level;
+  LevelPtr levelPtr = std::make_shared<TLevel>();
+  TLevel& level = *levelPtr;
   CardPtr under, top, side;
   CardPtr swordCard;
 };
 
 TEST_F(Undo, EveryMoveIsTakenBackExactly) {
-  int swordsGivenBack = 0;
-  std::vector<int> swordsRemoved;
-  flightLinks().returnSword = [&](TSword&) {
-    ++swordsGivenBack;
-    return TSwordPlace{880, 640, 20};
-  };
-  undoLinks().removeSwordByCardId = [&](int id) { swordsRemoved.push_back(id); };
   const SwordPtr sword = std::make_shared<TSword>();
+  // The kind a picked-up sword card becomes once it lands on the arc.
+  auto swordKind = std::make_shared<TSwordData>();
+  swordKind->id = 206;
+  swordCatalogue().push_back(swordKind);
+  const auto ownsPickedSword = [] {
+    return std::any_of(ownedSwords().swords.begin(), ownedSwords().swords.end(),
+                       [](const SwordPtr& s) { return s->cardKind() && s->cardKind()->id == 206; });
+  };
 
   struct Case {
     const char* name;
@@ -150,8 +146,9 @@ TEST_F(Undo, EveryMoveIsTakenBackExactly) {
          flySwordKindToSpot(makeKind(209, 9), 815, 500, 600, 600, 10);
          t.level.driveN += 1;
        }},
-      {"PICK-UP-SWORD", [](Undo& t) {
+      {"PICK-UP-SWORD", [&](Undo& t) {
          t.swordCard = t.addCard(206, 500, 200);
+         swordKind->cd = t.swordCard->cd;
          t.swordCard->side = 1;
          t.swordCard->odkryta = 1;
        }, [](Undo& t) {
@@ -171,14 +168,17 @@ TEST_F(Undo, EveryMoveIsTakenBackExactly) {
     ASSERT_EQ(undoEvents().size(), 1u);
     EXPECT_EQ(undoEvents().back()->typ, c.name);
     EXPECT_NE(dump(level), before);
+    EXPECT_EQ(ownsPickedSword(), std::string(c.name) == "PICK-UP-SWORD") << "a picked-up sword joins the arc";
     EXPECT_TRUE(undoLastEvent());
     landAll();
     EXPECT_EQ(dump(level), before);
     EXPECT_TRUE(undoEvents().empty());
     if (swordCard) level.removeCard(*swordCard);
   }
-  EXPECT_EQ(swordsGivenBack, 1);
-  EXPECT_EQ(swordsRemoved, std::vector<int>{206});
+  // The used sword is given back to the player; the picked-up one is taken away again.
+  EXPECT_EQ(std::count(ownedSwords().swords.begin(), ownedSwords().swords.end(), sword), 1);
+  EXPECT_FALSE(ownsPickedSword());
+  swordCatalogue().clear();
 }
 
 TEST_F(Undo, PlayedCardComesBackUnderItsCoverAndBreaksNoObstacle) {
@@ -208,8 +208,7 @@ TEST_F(Undo, ScoreIsTruncatedAndComboMarkerFollowsDrive) {
     float wantMarker;
   };
   const Case cases[] = {{12.75f, 5, 12, 0}, {40.5f, 7, 40, 1}, {3, 6, 3, 1}};
-  float marker = -1;
-  undoLinks().setComboMarker = [&](float m) { marker = m; };
+  TMainGame& game = mainGame();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.drive);
     level.score = c.score;
@@ -223,23 +222,22 @@ TEST_F(Undo, ScoreIsTruncatedAndComboMarkerFollowsDrive) {
     EXPECT_FLOAT_EQ(level.score, static_cast<float>(c.wantScore));
     EXPECT_EQ(level.driveN, c.drive);
     EXPECT_FLOAT_EQ(level.driveMN, 2.5f);
-    EXPECT_FLOAT_EQ(marker, c.wantMarker);
+    EXPECT_FLOAT_EQ(game.dEndCAlpha, c.wantMarker);
   }
 }
 
 TEST_F(Undo, RefusedWhenNothingToUndoOrNotNow) {
-  bool allowed = true;
-  undoLinks().mayUndo = [&] { return allowed; };
   EXPECT_FALSE(undoLastEvent());
 
   playCard(top);
   // The played card is still in the air.
   EXPECT_FALSE(undoLastEvent());
   landAll();
-  allowed = false;
+  // Not while the table is not in play.
+  mainGame().state = "BEGIN";
   EXPECT_FALSE(undoLastEvent());
+  mainGame().state = "NORMAL";
   EXPECT_EQ(undoEvents().size(), 1u);
-  allowed = true;
   EXPECT_TRUE(undoLastEvent());
   EXPECT_TRUE(undoEvents().empty());
 }
@@ -277,18 +275,17 @@ TEST_F(Undo, FindingTheHammerForgetsEarlierMoves) {
 }
 
 TEST_F(Undo, NewMagicCardIsLostAgain) {
-  std::vector<int> removed;
-  undoLinks().hasMagicCard = [](const CardDataPtr&) { return true; };
-  undoLinks().removeMagicCard = [&](const CardDataPtr& k) { removed.push_back(k->id); };
   top->cd = makeKind(302, 2);
   top->cd->newMagicCard = 1;
+  top->cd->notFound = 1;
   playCard(top);
   landAll();
   ASSERT_EQ(top->cd->notFound, 0);
+  ASSERT_TRUE(magicCollection().haveMagic(302)) << "found when its flight landed";
   ASSERT_TRUE(undoLastEvent());
   landAll();
   EXPECT_EQ(top->cd->notFound, 1);
-  EXPECT_EQ(removed, std::vector<int>{302});
+  EXPECT_FALSE(magicCollection().haveMagic(302));
 }
 
 }  // namespace

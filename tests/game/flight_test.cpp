@@ -36,13 +36,9 @@ class Flight : public ::testing::Test {
     setFrameStep(1);
     globals().cheats = 0;
     seedRnd(7);
-    cardLinks() = TCardLinks{};
-    flightLinks() = TFlightLinks{};
-    installLevelCardLinks();
-    installFlightCardLinks();
-    flightLinks().level = [this] { return &level; };
-    flightLinks().playSound = [this](const std::string& name) { sounds.push_back(name); };
-    resetFlightLists();
+    resetTableState();
+    mainGame().level = levelPtr;
+    mainGameHooks().playSound = [this](const std::string& name) { sounds.push_back(name); };
   }
   void TearDown() override {
     resetTableState();
@@ -69,7 +65,8 @@ class Flight : public ::testing::Test {
     return -1;
   }
 
-  TLevel level;
+  LevelPtr levelPtr = std::make_shared<TLevel>();
+  TLevel& level = *levelPtr;
   std::vector<std::string> sounds;
 };
 
@@ -294,11 +291,10 @@ TEST_F(Flight, PlayedCardLeavesTheTableAndCountsAsTopAtOnce) {
 }
 
 TEST_F(Flight, NewMagicCardIsFoundOnlyOnce) {
-  std::vector<int> added;
   std::vector<std::string> captions;
-  flightLinks().addMagicCard = [&](const CardDataPtr& k) { added.push_back(k->id); };
-  flightLinks().imgCaption = [&](const std::string& n, float, float, int) { captions.push_back(n); };
+  mainGameHooks().imgCaption = [&](const std::string& n, float, float, int) { captions.push_back(n); };
   const CardDataPtr magic = makeKind(305, 5);
+  magic->notFound = 1;
   for (int play = 0; play < 2; ++play) {
     SCOPED_TRACE(play);
     auto card = tableCard(1, 300, 400);
@@ -306,32 +302,39 @@ TEST_F(Flight, NewMagicCardIsFoundOnlyOnce) {
     framesToLand(flyCardToSpot(card, 600, 600));
   }
   EXPECT_EQ(magic->notFound, 0);
-  EXPECT_EQ(added, std::vector<int>{305});
+  ASSERT_EQ(magicCollection().magicCards.size(), 1u);
+  EXPECT_EQ(magicCollection().magicCards.front(), magic);
   EXPECT_EQ(captions, std::vector<std::string>{"new-magic-card"});
 }
 
-TEST_F(Flight, SwordGoesBackAndLandsOnlyWhenShown) {
-  bool shown = false;
-  flightLinks().returnSword = [](TSword&) { return TSwordPlace{880, 640, 25}; };
-  flightLinks().swordShown = [&](TSword&) { return shown; };
+TEST_F(Flight, SwordGoesBackToItsPlaceAndShowsOnLanding) {
   const SwordPtr sword = std::make_shared<TSword>();
   const FlightPtr f = flySwordBack(sword, 600, 600);
-  for (int i = 0; i < 60; ++i) updateFlights();
-  EXPECT_FALSE(f->landed);
-  EXPECT_FLOAT_EQ(f->x, 880);
-  EXPECT_FLOAT_EQ(f->y, 640);
-  EXPECT_FLOAT_EQ(f->rot, 385);
-  shown = true;
-  updateFlights();
-  EXPECT_TRUE(f->landed);
+  // Given back at once, hidden at its place on the arc until the flight brings it there.
+  ASSERT_EQ(ownedSwords().swords, (SwordList{sword}));
+  const TSwordPlace place = ownedSwords().getSwordDim(*sword);
+  EXPECT_FLOAT_EQ(f->x2, place.x);
+  EXPECT_FLOAT_EQ(f->y2, place.y);
+  EXPECT_EQ(sword->a, 0);
+  EXPECT_TRUE(sword->returning);
+  EXPECT_GT(framesToLand(f), 0);
+  EXPECT_EQ(sword->a, 1);
+  EXPECT_FALSE(sword->returning);
 }
 
 TEST_F(Flight, PickedSwordIsCreatedOnceAtItsAngle) {
-  std::vector<float> created;
-  flightLinks().newSwordForCard = [&](TCard&, float rot) { created.push_back(rot); };
-  const FlightPtr f = flyPickSword(tableCard(206, 300, 400), 850, 650, 40);
+  const CardPtr card = tableCard(206, 300, 400);
+  auto swordKind = std::make_shared<TSwordData>();
+  swordKind->id = 206;
+  swordKind->cd = card->cd;
+  swordCatalogue().push_back(swordKind);
+  const FlightPtr f = flyPickSword(card, 850, 650, 40);
   framesToLand(f);
-  EXPECT_EQ(created, std::vector<float>{40});
+  swordCatalogue().clear();
+  // The sword joins the arc turned from the card's last angle by a quarter turn.
+  ASSERT_EQ(ownedSwords().swords.size(), 1u);
+  EXPECT_EQ(ownedSwords().swords.front()->sd, swordKind);
+  EXPECT_FLOAT_EQ(ownedSwords().swords.front()->rot, 40 - 90);
   EXPECT_EQ(sounds, std::vector<std::string>{"spec-card-find"});
 }
 

@@ -15,6 +15,7 @@
 
 #include "engine/draw.h"
 #include "engine/random.h"
+#include "game/table_state.h"
 #include "support/harness.h"
 
 namespace {
@@ -48,17 +49,15 @@ class Level : public ::testing::Test {
     for (std::size_t i = 0; i < mask.pixels.size(); ++i) mask.pixels[i] = 255;
     cardImages().mask = createImage(std::move(mask), 0);
     midHandleImage(cardImages().mask);
-    cardLinks() = TCardLinks{};
-    levelLinks() = TLevelLinks{};
-    installLevelCardLinks();
-    pomWaterX() = 0;
+    resetTableState();
     seedRnd(12345);
     folder_ = harness::makeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
   }
   void TearDown() override {
     clearCardCatalogue();
     cardImages().mask.reset();
-    levelLinks() = TLevelLinks{};
+    resourceCatalogue().clear();
+    resetTableState();
   }
 
   struct CardSpec {
@@ -413,15 +412,12 @@ TEST_F(Level, ColumnsAreTheBottomsOfThePiles) {
 }
 
 TEST_F(Level, ColumnTokensComeFromTheFileFirst) {
-  // Tokens are only handed on here, never opened, so tagged stand-ins will do.
-  std::vector<std::shared_ptr<int>> made;
-  std::vector<std::pair<int, int>> asked;
-  levelLinks().resourceKindCount = [] { return 3; };
-  levelLinks().newResource = [&](int kind, int amount) {
-    asked.emplace_back(kind, amount);
-    made.push_back(std::make_shared<int>(kind));
-    return ResourcePtr(made.back(), reinterpret_cast<TResource*>(made.back().get()));
-  };
+  // Three token kinds without pictures: tokens still pay.
+  for (int id = 1; id <= 3; ++id) {
+    auto kind = std::make_shared<TResourceData>();
+    kind->id = id;
+    resourceCatalogue().push_back(kind);
+  }
   harness::writeFile(path("res.lvl"),
                      "level {\n\tcards {\n\t\ti = 3\n"
                      "\t\tcard1 {\n\t\t\tid = 5\n\t\t\tdim = 200, 300\n\t\t}\n"
@@ -431,16 +427,21 @@ TEST_F(Level, ColumnTokensComeFromTheFileFirst) {
   const LevelPtr level = loadLevel(path("res.lvl"), 0, 0, 0);
   ASSERT_EQ(level->columns.size(), 3u);
   EXPECT_EQ(level->allColumns, 3);
-  ASSERT_EQ(asked.size(), 3u);
-  EXPECT_EQ(asked[0], std::make_pair(2, 25));
-  for (std::size_t i = 1; i < 3; ++i) {
-    EXPECT_GE(asked[i].first, 1);
-    EXPECT_LE(asked[i].first, 3);
-    EXPECT_EQ(asked[i].second, 10);
-  }
-  std::size_t i = 0;
+  // The file's token goes to the first column; the others get random kinds worth 10.
+  ASSERT_EQ(level->resources.size(), 1u);
+  int i = 0;
   for (const CardPtr& column : level->columns) {
-    EXPECT_EQ(column->res.get(), reinterpret_cast<TResource*>(made[i++].get()));
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(column->res && column->res->rd);
+    if (i++ == 0) {
+      EXPECT_EQ(column->res, level->resources.front());
+      EXPECT_EQ(column->res->rd->id, 2);
+      EXPECT_EQ(column->res->ammount, 25);
+    } else {
+      EXPECT_GE(column->res->rd->id, 1);
+      EXPECT_LE(column->res->rd->id, 3);
+      EXPECT_EQ(column->res->ammount, 10);
+    }
   }
 }
 
@@ -511,7 +512,11 @@ TEST_F(Level, SwordsFollowStageAndLevel) {
     levelLinks().profileExists = [] { return true; };
     levelLinks().stageID = [&] { return k.stage; };
     levelLinks().levelID = [&] { return k.level; };
-    levelLinks().haveSwordBySeq = [](int seq) { return seq == 5; };  // owned swords are not dealt
+    // Owned swords are not dealt: the player has the five.
+    auto owned = std::make_shared<TSword>();
+    owned->sd = std::make_shared<TSwordData>();
+    owned->sd->cd = getCardDataById(205);
+    ownedSwords().swords = {owned};
     std::set<int> seen;
     for (int seed = 1; seed <= 40; ++seed) {
       seedRnd(seed);
@@ -580,15 +585,15 @@ TEST_F(Level, MagicCardsArePlacedOnlyInTheQuest) {
   const Case cases[] = {{"QUEST", 0, 3}, {"FREE-PLAY", 0, 0}, {"QUEST", 52, 0}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.mode);
-    int next = 301;
     TLevelLinks& l = levelLinks();
     l.profileExists = [] { return true; };
     l.tryb = [&] { return std::string(k.mode); };
-    l.magicCardsCount = [&] { return k.owned; };
     l.countLevelN = [] { return 4; };
-    l.magicCountForLevel = [](int n) { return n == 4 ? 2 : 0; };
-    l.getAvailableRandomMagicCard = [&] { return getCardDataById(next++); };
-    l.awaitingMagicCards = [] { return CardDataList{getCardDataById(340)}; };
+    magicTable() = {{4, 2}};
+    magicCollection().clear();
+    // The player owns k.owned magic cards (of the first ranks) and one waits from before.
+    for (int id = 301; id < 301 + k.owned; ++id) magicCollection().magicCards.push_back(getCardDataById(id));
+    magicCollection().awaitingMagicCards = {getCardDataById(340)};
     TLevel level;
     for (int i = 0; i < 10; ++i) addCard(level, {i + 1, 80.0f + 90 * i, 300});
     level.CHECK_magicCards();
@@ -632,7 +637,8 @@ TEST_F(Level, DeckAndSpotGeometry) {
   TLevel level;
   level.deckX = 460;
   level.deckY = 685;
-  levelLinks().deckHolderSize = [] { return TLevelPoint{400, 160}; };
+  mainGame().deckHolderW = 400;
+  mainGame().deckHolderH = 160;
   level.COUNT_deckHolder();
   EXPECT_EQ(level.deckHolderX, 260);
   EXPECT_EQ(level.deckHolderY, 605);

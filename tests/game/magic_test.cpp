@@ -14,7 +14,6 @@
 #include "game/events.h"
 #include "game/flight.h"
 #include "game/main_game.h"
-#include "game/sword_wiring.h"
 #include "game/table_state.h"
 #include "support/harness.h"
 
@@ -45,7 +44,6 @@ class MagicTest : public ::testing::Test {
     testing::internal::CaptureStderr();
     loadMagicTableFrom(folder + "/magics.dat");
     tableErrors = testing::internal::GetCapturedStderr();
-    installSwordsResourcesAndMagic(game);
     TLevelLinks& links = levelLinks();
     links.profileExists = [] { return true; };
     links.tryb = [] { return std::string("QUEST"); };
@@ -95,7 +93,7 @@ class MagicTest : public ::testing::Test {
     ASSERT_TRUE(flights().empty());
   }
 
-  TMainGame game;
+  TMainGame& game = mainGame();
   int levelN = 1;
   std::string tableErrors;
 };
@@ -107,7 +105,6 @@ TEST_F(MagicTest, TableGivesCountsPerLevel) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.levelN);
     EXPECT_EQ(magicCountForLevel(c.levelN), c.count);
-    EXPECT_EQ(levelLinks().magicCountForLevel(c.levelN), c.count);
   }
   EXPECT_EQ(getMagicData(6), nullptr);
   EXPECT_NE(tableErrors.find("level5"), std::string::npos) << tableErrors;
@@ -205,7 +202,8 @@ TEST_F(MagicTest, PlayCollectsUndoLosesLevelEndLeavesWaiting) {
   settle();
   ASSERT_TRUE(magicCollection().haveMagic(six->id));
   // The level ends with the nine still on the table: it waits; the six was found.
-  EXPECT_EQ(mainGameHooks().levelEndScreen(), "") << "no level end screen: go on";
+  game._update_STATE_end();
+  EXPECT_EQ(game.wynik, "GET-NEXT-LEVEL") << "no level end screen: go on";
   ASSERT_EQ(magicCollection().awaitingMagicCards.size(), 1u);
   EXPECT_EQ(magicCollection().awaitingMagicCards.front(), nine);
 }

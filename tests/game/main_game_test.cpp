@@ -43,11 +43,6 @@ ImagePtr solid(int w, int h) {
   return img;
 }
 
-struct Coin {
-  float x, y;
-  int amount;
-};
-
 class MainGameTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -63,7 +58,6 @@ class MainGameTest : public ::testing::Test {
     globals().pointerImage = solid(1, 1);
     globals().pointerImage->handle_x = globals().pointerImage->handle_y = 0;
     resetTableState();
-    mainGameHooks().flyCoin = [this](float x, float y, int amount) { coins.push_back({x, y, amount}); };
     mainGameHooks().imgCaption = [this](const std::string& name, float, float, int) {
       captions.push_back(name);
     };
@@ -116,10 +110,9 @@ class MainGameTest : public ::testing::Test {
     return n;
   }
 
-  TMainGame game;
+  TMainGame& game = mainGame();
   TMouse mouse;
   std::vector<CardPtr> cards;
-  std::vector<Coin> coins;
   std::vector<std::string> captions, sounds;
 };
 
@@ -168,13 +161,14 @@ TEST_F(MainGameTest, ScriptedHandScoresThenPaysCoinsInTheCombo) {
     game.useCard(cards[i]);  // each card is played before the one before it has landed
     EXPECT_FLOAT_EQ(game.level->score, steps[i].score);
     EXPECT_EQ(game.level->driveN, steps[i].drive);
-    EXPECT_EQ(coins.size(), steps[i].coins);
+    EXPECT_EQ(resourcesInPlay().size(), steps[i].coins) << "drive coins on their way";
     EXPECT_EQ(game.dEndCAlpha, steps[i].marker ? 1.0f : 0.0f);
     EXPECT_FALSE(game.level->hasCard(*cards[i]));
   }
-  EXPECT_EQ(coins[0].amount, 10);
-  EXPECT_EQ(coins[0].x, 843);
-  EXPECT_EQ(coins[0].y, 81);
+  const TResource& coin = *resourcesInPlay().front();
+  EXPECT_EQ(coin.ammount, 10);
+  EXPECT_EQ(coin.x1, 843);
+  EXPECT_EQ(coin.y1, 81);
   EXPECT_EQ(count(captions, "combo"), 1);
   EXPECT_EQ(count(sounds, "combo-start"), 1);
   EXPECT_EQ(game.level->longestDrive, 7);
@@ -365,10 +359,10 @@ TEST_F(MainGameTest, UndoWaitsForNormalPlayAndSpendsNothingWhenNothingIsUndone) 
   settle();
   game.setState("WAIT-FOR-CAPTION");
   EXPECT_FALSE(game.undo());
-  mainGameHooks().swordInUse = [] { return true; };
+  swordPlay().clickedSword = std::make_shared<TSword>();
   game.setState("NORMAL");
   EXPECT_FALSE(game.undo());
-  mainGameHooks().swordInUse = nullptr;
+  swordPlay().clickedSword = nullptr;
   EXPECT_TRUE(game.undo());
   EXPECT_EQ(game.undos, 1);
 }

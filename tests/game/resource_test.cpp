@@ -16,7 +16,6 @@
 #include "game/flight.h"
 #include "game/main_game.h"
 #include "game/sword.h"
-#include "game/sword_wiring.h"
 #include "game/table_state.h"
 #include "support/harness.h"
 
@@ -36,9 +35,7 @@ class ResourceTest : public ::testing::Test {
       addToCardCatalogue(kind);
     }
     reset();
-    installSwordsResourcesAndMagic(game);
     mainGameHooks().playSound = [this](const std::string& name) { sounds.push_back(name); };
-    resourceLinks().playSound = mainGameHooks().playSound;
     seedRnd(99);
     setFrameStep(1);
     setFakeClock(3'000'000);
@@ -81,7 +78,7 @@ class ResourceTest : public ::testing::Test {
     ASSERT_TRUE(flights().empty() && resourcesInPlay().empty());
   }
 
-  TMainGame game;
+  TMainGame& game = mainGame();
   std::vector<CardPtr> cards;
   std::vector<std::string> sounds;
 };
@@ -182,13 +179,12 @@ TEST_F(ResourceTest, CatalogueWithBrokenEntriesStillLoads) {
   EXPECT_FALSE(getResourceDataById(2)->img);
   EXPECT_NE(errors.find("3 resources announced, 2 listed"), std::string::npos) << errors;
   EXPECT_NE(errors.find("missing.png"), std::string::npos) << errors;
-  EXPECT_EQ(levelLinks().resourceKindCount(), 2);
 
   // Tokens of every kind, pictured or not, fly, draw and pay.
   deal(2, 1, 0);
   for (int kind : {1, 2, 7}) {
     SCOPED_TRACE(kind);
-    const ResourcePtr token = levelLinks().newResource(kind, 5);
+    const ResourcePtr token = newResourceOfKind(kind, 5);
     ASSERT_TRUE(token);
     addResource(token);
   }

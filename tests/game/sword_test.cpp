@@ -18,7 +18,6 @@
 #include "game/flight.h"
 #include "game/main_game.h"
 #include "game/resource.h"
-#include "game/sword_wiring.h"
 #include "game/table_state.h"
 #include "support/harness.h"
 
@@ -84,7 +83,6 @@ class SwordTest : public ::testing::Test {
     globals().pointerImage = nullptr;
   }
   void install() {
-    installSwordsResourcesAndMagic(game);
     mainGameHooks().playSound = [this](const std::string& name) { sounds.push_back(name); };
   }
   void resetLinks() { resetTableState(); }
@@ -136,7 +134,7 @@ class SwordTest : public ::testing::Test {
     mouse.leftPressed = 0;
   }
 
-  TMainGame game;
+  TMainGame& game = mainGame();
   TMouse mouse;
   std::string folder;
   std::vector<CardPtr> cards;

@@ -1,6 +1,7 @@
 #pragma once
-// The card game keeps its links to other parts and its live lists (flights, undo events,
-// tokens, swords, magic cards) in globals; every card-game test starts and ends with none.
+// The card game keeps its single instances (the table, the catalogue of stages), the hooks
+// of parts not built yet and its live lists (flights, undo events, tokens, swords, magic
+// cards) in globals; every card-game test starts and ends with a fresh table and none.
 
 #include "engine/clock.h"
 #include "game/card.h"
@@ -14,21 +15,19 @@
 #include "game/sword.h"
 
 inline void resetTableState() {
-  cardLinks() = TCardLinks{};
+  mainGame() = TMainGame{};
   levelLinks() = TLevelLinks{};
-  flightLinks() = TFlightLinks{};
-  undoLinks() = TUndoLinks{};
   mainGameHooks() = TMainGameHooks{};
-  swordLinks() = TSwordLinks{};
-  resourceLinks() = TResourceLinks{};
   stageLinks() = TStageLinks{};
   levelManager().stages.clear();
   ownedSwords().swords.clear();
   swordPlay() = TSwordPlay{};
   magicCollection().clear();
+  magicTable().clear();
   resourcesInPlay().clear();
   resetFlightLists();
   clearUndoEvents();
   pomWaterX() = 0;
+  cardHintPulse() = TCardHintPulse{};
   useFakeClock(true);  // the harness runs every test on the fake clock
 }

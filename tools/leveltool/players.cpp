@@ -19,13 +19,6 @@ namespace {
 
 constexpr int kMinLongDrive = TMainGame::MIN_LONG_DRIVE;
 
-// The game's covering distance: each axis truncated to whole pixels first.
-float centreDistance(const TCard& a, const TCard& b) {
-  const int dx = static_cast<int>(std::fabs(b.x - a.x));
-  const int dy = static_cast<int>(std::fabs(b.y - a.y));
-  return std::sqrt(static_cast<float>(dx * dx + dy * dy));
-}
-
 std::vector<std::uint64_t> coverGraph(const TLevel& level) {
   std::vector<CardPtr> cards(level.cards.begin(), level.cards.end());
   std::vector<std::uint64_t> by(cards.size(), 0);
