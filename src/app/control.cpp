@@ -22,8 +22,8 @@ namespace {
 
 // The play mode until profiles keep it: "QUEST" or "FREE-PLAY".
 std::string& playMode() {
-  static std::string mode = "QUEST";
-  return mode;
+  static std::string* const mode = new std::string("QUEST");  // lives as long as the process
+  return *mode;
 }
 
 std::string playLevel() {

@@ -21,12 +21,15 @@
 #include "engine/text.h"
 #include "frame/options.h"
 #include "game/card_data.h"
+#include "game/events.h"
+#include "game/flight.h"
 #include "game/level.h"
 #include "game/level_manager.h"
 #include "game/magic.h"
 #include "game/main_game.h"
 #include "game/resource.h"
 #include "game/sword.h"
+#include "screens/level_preview.h"
 #include "screens/main_menu.h"
 #include "screens/table_overlay.h"
 
@@ -95,14 +98,40 @@ void readLanguage() {
   if (gameLanguage().empty()) gameLanguage() = "en";
 }
 
-// The single instances, in the order the game makes them. Screens and managers that
-// are not built yet join here as they arrive.
+// The single instances and shared lists, in the order the game makes them, from the
+// ground up. Each lives as long as the process: none is ever destroyed, so no destructor
+// runs at exit in an order nobody chose (the operating system takes the memory back).
+// Screens and managers that are not built yet join here as they arrive.
 void createInstances() {
-  static std::unique_ptr<TMouse> mouse;
+  globals();
   frameTimer();
-  mainMenu();
+  new TMouse;  // the global mouse (a new mouse registers itself as the global one)
   options();
-  mouse = std::make_unique<TMouse>();  // becomes the global mouse
+  backgroundCatalogue();
+  cardImages();
+  standardCardCatalogue();
+  specialCardCatalogue();
+  magicCardCatalogue();
+  swordCatalogue();
+  resourceCatalogue();
+  magicTable();
+  levelManager();
+  // The player's swords and magic cards, until profiles keep them.
+  ownedSwords();
+  magicCollection();
+  // The table and its live lists.
+  flights();
+  spotFlights();
+  undoEvents();
+  resourcesInPlay();
+  swordPlay();
+  mainGameHooks();
+  mainGame();
+  // The screens around the table.
+  mainMenu();
+  levelPreview();
+  gameMenu();
+  levelSummary();
 }
 
 void setupDataFolders() {

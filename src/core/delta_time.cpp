@@ -58,7 +58,7 @@ void TDeltaTime::Update() {
 }
 
 TDeltaTime& frameTimer() {
-  static std::unique_ptr<TDeltaTime> timer(TDeltaTime::Create(60));
+  static TDeltaTime* const timer = TDeltaTime::Create(60);  // lives as long as the process
   return *timer;
 }
 

@@ -14,15 +14,15 @@ struct TMyFont {
 };
 
 std::list<TMyFont>& fontCache() {
-  static std::list<TMyFont> fonts;
-  return fonts;
+  static std::list<TMyFont>* const fonts = new std::list<TMyFont>;  // lives as long as the process
+  return *fonts;
 }
 
 }  // namespace
 
 TGameGlobals& globals() {
-  static TGameGlobals state;
-  return state;
+  static TGameGlobals* const state = new TGameGlobals;  // lives as long as the process
+  return *state;
 }
 
 ImagePtr loadImageWithWarning(const std::string& path, int flags) {

@@ -15,8 +15,8 @@ namespace {
 
 // Live mice, oldest first; the newest is the global mouse.
 std::vector<TMouse*>& liveMice() {
-  static std::vector<TMouse*> mice;
-  return mice;
+  static std::vector<TMouse*>* const mice = new std::vector<TMouse*>;  // lives as long as the process
+  return *mice;
 }
 
 

@@ -31,8 +31,8 @@ int boundedCount(const TRCMFile& file, const std::string& countKey, const std::s
 }  // namespace
 
 TBackgroundLinks& backgroundLinks() {
-  static TBackgroundLinks links;
-  return links;
+  static TBackgroundLinks* const links = new TBackgroundLinks;  // lives as long as the process
+  return *links;
 }
 
 void TBackground::_loadBackGFX(const TRCMFile& file) {
@@ -111,8 +111,8 @@ void TBackground::update() {
 }
 
 std::list<BackgroundPtr>& backgroundCatalogue() {
-  static std::list<BackgroundPtr> catalogue;
-  return catalogue;
+  static std::list<BackgroundPtr>* const catalogue = new std::list<BackgroundPtr>;  // lives as long as the process
+  return *catalogue;
 }
 
 void loadBackgroundCatalogue() {

@@ -81,8 +81,8 @@ FontPtr loadImageFont(const std::string& path, int size, int style) {
 }
 
 TImageFont* defaultFont() {
-  static FontPtr font = loadImageFont("incbin::font.ttf", 16, FONT_SMOOTH);
-  return font.get();
+  static const FontPtr* const font = new FontPtr(loadImageFont("incbin::font.ttf", 16, FONT_SMOOTH));
+  return font->get();
 }
 
 const TImageGlyph* TImageFont::glyph(char32_t codepoint) {

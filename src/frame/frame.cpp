@@ -18,8 +18,8 @@ struct PauseHandler {
 };
 
 std::vector<PauseHandler>& pauseHandlers() {
-  static std::vector<PauseHandler> handlers;
-  return handlers;
+  static std::vector<PauseHandler>* const handlers = new std::vector<PauseHandler>;  // lives as long as the process
+  return *handlers;
 }
 
 bool altF4() { return keyDown(key::LALT) && keyHit(key::F4); }

@@ -39,8 +39,8 @@ bool openWindow() {
 }  // namespace
 
 TOptions& options() {
-  static TOptions instance;
-  return instance;
+  static TOptions* const instance = new TOptions;  // lives as long as the process
+  return *instance;
 }
 
 std::string TOptions::settingsPath() { return globals().dataFolder + "/Data/settings.dat"; }

@@ -60,8 +60,8 @@ void whiteAlphaBlend(float a) {
 }  // namespace
 
 TCardHintPulse& cardHintPulse() {
-  static TCardHintPulse pulse;
-  return pulse;
+  static TCardHintPulse* const pulse = new TCardHintPulse;  // lives as long as the process
+  return *pulse;
 }
 
 bool cardsOverlap(TCard& a, TCard& b) {

@@ -119,23 +119,23 @@ int seqNFromName(const std::string& name) {
 }
 
 TCardImages& cardImages() {
-  static TCardImages images;
-  return images;
+  static TCardImages* const images = new TCardImages;  // lives as long as the process
+  return *images;
 }
 
 CardDataList& standardCardCatalogue() {
-  static CardDataList list;
-  return list;
+  static CardDataList* const list = new CardDataList;  // lives as long as the process
+  return *list;
 }
 
 CardDataList& specialCardCatalogue() {
-  static CardDataList list;
-  return list;
+  static CardDataList* const list = new CardDataList;  // lives as long as the process
+  return *list;
 }
 
 CardDataList& magicCardCatalogue() {
-  static CardDataList list;
-  return list;
+  static CardDataList* const list = new CardDataList;  // lives as long as the process
+  return *list;
 }
 
 void clearCardCatalogue() {

@@ -31,8 +31,8 @@ void dropSpotTop(TLevel& level) {
 }  // namespace
 
 EventList& undoEvents() {
-  static EventList list;
-  return list;
+  static EventList* const list = new EventList;  // lives as long as the process
+  return *list;
 }
 
 void clearUndoEvents() { undoEvents() = EventList(); }

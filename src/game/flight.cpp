@@ -109,13 +109,13 @@ void removeFromLists(const TFlyingCard* flight) {
 }  // namespace
 
 FlightList& flights() {
-  static FlightList list;
-  return list;
+  static FlightList* const list = new FlightList;  // lives as long as the process
+  return *list;
 }
 
 FlightList& spotFlights() {
-  static FlightList list;
-  return list;
+  static FlightList* const list = new FlightList;  // lives as long as the process
+  return *list;
 }
 
 void resetFlightLists() {

@@ -70,8 +70,8 @@ T takeRandom(std::list<T>& list) {
 }  // namespace
 
 TLevelLinks& levelLinks() {
-  static TLevelLinks links;
-  return links;
+  static TLevelLinks* const links = new TLevelLinks;  // lives as long as the process
+  return *links;
 }
 
 float& pomWaterX() { return g_waterLine; }

@@ -42,13 +42,13 @@ int reachedStage() { return stageLinks().stageID ? stageLinks().stageID() : 1; }
 }  // namespace
 
 TStageLinks& stageLinks() {
-  static TStageLinks links;
-  return links;
+  static TStageLinks* const links = new TStageLinks;  // lives as long as the process
+  return *links;
 }
 
 TLevelManager& levelManager() {
-  static TLevelManager manager;
-  return manager;
+  static TLevelManager* const manager = new TLevelManager;  // lives as long as the process
+  return *manager;
 }
 
 // Stages ---------------------------------------------------------------------------------------

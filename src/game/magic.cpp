@@ -22,8 +22,8 @@ bool sameId(const CardDataPtr& a, int id) { return a && a->id == id; }
 // The table -------------------------------------------------------------------------------
 
 std::list<TLevelMagic>& magicTable() {
-  static std::list<TLevelMagic> table;
-  return table;
+  static std::list<TLevelMagic>* const table = new std::list<TLevelMagic>;  // lives as long as the process
+  return *table;
 }
 
 void loadMagicTable() { loadMagicTableFrom(globals().contentRoot + "data/magics.dat"); }
@@ -50,8 +50,8 @@ int magicCountForLevel(int levelN) {
 // The collection --------------------------------------------------------------------------
 
 TMagicCollection& magicCollection() {
-  static TMagicCollection collection;
-  return collection;
+  static TMagicCollection* const collection = new TMagicCollection;  // lives as long as the process
+  return *collection;
 }
 
 CardDataPtr TMagicCollection::getMagicCard(int id) const {

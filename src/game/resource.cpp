@@ -44,8 +44,8 @@ void particles(int count, float x, float y, int spread) {
 // Catalogue ----------------------------------------------------------------------------
 
 ResourceDataList& resourceCatalogue() {
-  static ResourceDataList list;
-  return list;
+  static ResourceDataList* const list = new ResourceDataList;  // lives as long as the process
+  return *list;
 }
 
 void loadResourceCatalogue() {
@@ -165,8 +165,8 @@ void TResource::addToProfile() {
 // Tokens in play -----------------------------------------------------------------------
 
 ResourceList& resourcesInPlay() {
-  static ResourceList list;
-  return list;
+  static ResourceList* const list = new ResourceList;  // lives as long as the process
+  return *list;
 }
 
 void addResource(const ResourcePtr& token) {

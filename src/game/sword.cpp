@@ -62,8 +62,8 @@ TSwordPoint TSwordData::getCardPosition(const CardDataPtr&, float angle) const {
 }
 
 SwordDataList& swordCatalogue() {
-  static SwordDataList list;
-  return list;
+  static SwordDataList* const list = new SwordDataList;  // lives as long as the process
+  return *list;
 }
 
 void loadSwordCatalogue() { loadSwordCatalogueFrom(globals().contentRoot + "data/swords.dat"); }
@@ -230,8 +230,8 @@ void TSword::update() {
 // The owned swords ----------------------------------------------------------------------
 
 TOwnedSwords& ownedSwords() {
-  static TOwnedSwords owned;
-  return owned;
+  static TOwnedSwords* const owned = new TOwnedSwords;  // lives as long as the process
+  return *owned;
 }
 
 void TOwnedSwords::sortSwords() {
@@ -316,8 +316,8 @@ SwordDataList TOwnedSwords::getPotencialWildCards() const {
 // Play ---------------------------------------------------------------------------------
 
 TSwordPlay& swordPlay() {
-  static TSwordPlay play;
-  return play;
+  static TSwordPlay* const play = new TSwordPlay;  // lives as long as the process
+  return *play;
 }
 
 void resetSwordPlay(const TLevel* level) {

@@ -83,8 +83,8 @@ void checkNumbers(const TSmallObject& d) {
 }  // namespace
 
 TGuiSounds& guiSounds() {
-  static TGuiSounds sounds;
-  return sounds;
+  static TGuiSounds* const sounds = new TGuiSounds;  // lives as long as the process
+  return *sounds;
 }
 
 // Parsing records ----------------------------------------------------------------------

@@ -129,8 +129,8 @@ std::string TText::odczytajTekst(const std::string& reference) {
 // TRGMFont -----------------------------------------------------------------------------
 
 std::vector<std::shared_ptr<TRGMFont>>& globalFonts() {
-  static std::vector<std::shared_ptr<TRGMFont>> fonts;
-  return fonts;
+  static std::vector<std::shared_ptr<TRGMFont>>* const fonts = new std::vector<std::shared_ptr<TRGMFont>>;  // lives as long as the process
+  return *fonts;
 }
 
 std::shared_ptr<TRGMFont> TRGMFont::createFromList(const std::string& name,

@@ -8,8 +8,8 @@
 namespace {
 
 ErrorNoticeWatcher& noticeWatcher() {
-  static ErrorNoticeWatcher watcher;
-  return watcher;
+  static ErrorNoticeWatcher* const watcher = new ErrorNoticeWatcher;  // lives as long as the process
+  return *watcher;
 }
 
 bool startsAt(const std::string& text, size_t pos, const std::string& part) {

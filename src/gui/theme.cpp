@@ -64,13 +64,13 @@ void drawPiece(const ImagePtr& image, float x, float y, float sx = 1, float sy =
 }  // namespace
 
 std::vector<ThemePtr>& globalThemes() {
-  static std::vector<ThemePtr> themes;
-  return themes;
+  static std::vector<ThemePtr>* const themes = new std::vector<ThemePtr>;  // lives as long as the process
+  return *themes;
 }
 
 ThemePtr& lastTheme() {
-  static ThemePtr theme;
-  return theme;
+  static ThemePtr* const theme = new ThemePtr;  // lives as long as the process
+  return *theme;
 }
 
 void TTheme::loadTheme(const std::string& path) {

@@ -48,8 +48,8 @@ void drawPlace(float cx, float cy) {
 }  // namespace
 
 TLevelPreview& levelPreview() {
-  static TLevelPreview instance;
-  return instance;
+  static TLevelPreview* const instance = new TLevelPreview;  // lives as long as the process
+  return *instance;
 }
 
 void TLevelPreview::show(int index) {

@@ -25,8 +25,8 @@ const TMainMenu::Choice TMainMenu::kChoices[kChoiceCount] = {
 };
 
 TMainMenu& mainMenu() {
-  static TMainMenu instance;
-  return instance;
+  static TMainMenu* const instance = new TMainMenu;  // lives as long as the process
+  return *instance;
 }
 
 void TMainMenu::prepare() {

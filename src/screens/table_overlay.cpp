@@ -25,13 +25,13 @@ void centred(const std::string& text, float y) {
 }  // namespace
 
 TGameMenu& gameMenu() {
-  static TGameMenu instance;
-  return instance;
+  static TGameMenu* const instance = new TGameMenu;  // lives as long as the process
+  return *instance;
 }
 
 TLevelSummary& levelSummary() {
-  static TLevelSummary instance;
-  return instance;
+  static TLevelSummary* const instance = new TLevelSummary;  // lives as long as the process
+  return *instance;
 }
 
 float TTableOverlay::choiceTop(int i) const {

@@ -13,6 +13,8 @@
 #include <set>
 #include <vector>
 
+#include "core/globals.h"
+#include "effects/background.h"
 #include "engine/draw.h"
 #include "engine/random.h"
 #include "game/table_state.h"
@@ -629,6 +631,34 @@ TEST_F(Level, MagicListTakesOneFreeCardPerRank) {
       build(level, {{1, 100, 200}, {14, 300, 200}, {27, 500, 200, 0, 1}, {kNoShuffle, 700, 200}, {3, 900, 200}});
   EXPECT_EQ(level.getAllAvailableForMagicCardsList(), (CardList{c[0], c[4]}));
   EXPECT_EQ(level.getAllCardsList(), (CardList{c[0], c[1], c[4]}));
+}
+
+// The table picture is decoded when a level is dealt; drawing the table every frame only
+// draws it.
+TEST_F(Level, BackgroundIsLoadedAtTheDealNotEveryFrame) {
+  ASSERT_TRUE(harness::openTestGraphics(1024, 768));
+  const std::string savedRoot = globals().contentRoot;
+  globals().contentRoot = folder_ + "/";
+  ASSERT_TRUE(savePixmapPNG(TPixmap(8, 8), path("table.png")));
+  harness::writeFile(path("bg.dat"), "background {\n\tbackGFX = \"table.png\"\n}\n");
+  auto background = std::make_shared<TBackground>();
+  background->id = 1;
+  background->url = path("bg.dat");
+  backgroundCatalogue() = {background};
+
+  TLevel level;
+  addCard(level, {3, 300, 300});
+  level.init(0, 0, 0);
+  ASSERT_EQ(level.background, background);
+  const ImagePtr dealt = background->img;
+  ASSERT_NE(dealt, nullptr);
+  for (int frame = 0; frame < 3; ++frame) level.drawBackGround();
+  EXPECT_EQ(background->img, dealt) << "drawing decoded the picture again";
+  level.init(0, 0, 0);
+  EXPECT_NE(background->img, dealt) << "a new deal loads the background afresh";
+
+  backgroundCatalogue().clear();
+  globals().contentRoot = savedRoot;
 }
 
 // --- geometry ------------------------------------------------------------------------
