@@ -72,7 +72,7 @@ class Undo : public ::testing::Test {
     level.init_COLUMNS();
     level.CHECK_Cover(1);
     level.deck = {makeKind(3, 3), makeKind(4, 4)};
-    level.spot = {makeKind(6, 6)};
+    level.spot = {makeKind(3, 3)};  // the two on top may be played
     level.score = 12;
     level.driveN = 4;
     level.driveMN = 1.5f;
@@ -99,21 +99,9 @@ class Undo : public ::testing::Test {
     ASSERT_TRUE(flights().empty());
   }
 
-  // The moves as the rules make them.
-  void playCard(const CardPtr& card) {
-    recordCardTaken(card, 600, 600);
-    flyCardToSpot(card, 600, 600);
-    level.CHECK_Cover(0);
-    level.driveN += 1;
-    level.score += 3;
-  }
-  void drawDeck() {
-    const CardDataPtr kind = level.deck.front();
-    recordDeckDraw(kind, 600, 600, 460, 685);
-    level.deck.pop_front();
-    flyDeckKindToSpot(kind, 460, 685, 600, 600);
-    level.driveN = 0;
-  }
+  // Moves as a player makes them, through the table's own rules.
+  static void playCard(const CardPtr& card) { mainGame().useCard(card); }
+  static void drawDeck() { mainGame().addDeckCard(); }
 
   LevelPtr levelPtr = std::make_shared<TLevel>();
   TLevel& level = *levelPtr;
@@ -216,6 +204,7 @@ TEST_F(Undo, ScoreIsTruncatedAndComboMarkerFollowsDrive) {
     level.driveMN = 2.5f;
     drawDeck();
     landAll();
+    ASSERT_EQ(level.driveN, 0) << "the draw ends the drive";
     level.driveMN = 3;
     ASSERT_TRUE(undoLastEvent());
     landAll();
@@ -262,6 +251,18 @@ TEST_F(Undo, AnUndoIsSpentOnlyWhenSomethingWasUndone) {
     EXPECT_EQ(undos, c.undosAfter);
     landAll();
   }
+}
+
+// The returning card lands with the covering pass, so the table decides again what it covers.
+TEST_F(Undo, ReturnedCardLandsWithACoveringPass) {
+  playCard(top);
+  landAll();
+  ASSERT_TRUE(undoLastEvent());
+  // Something the pass must mend: the card under the returning one marked free.
+  under->odkryta = 1;
+  landAll();
+  EXPECT_EQ(under->odkryta, 0);
+  EXPECT_EQ(top->odkryta, 1);
 }
 
 TEST_F(Undo, FindingTheHammerForgetsEarlierMoves) {

@@ -320,6 +320,62 @@ TEST_F(MainGameTest, HoveredPlayableCardGlowsAndAClickPlaysIt) {
   EXPECT_EQ(game.getFirstCard()->seqN, 3);
 }
 
+// Only the last iced card to leave the table announces the ice cleared.
+TEST_F(MainGameTest, IceClearedIsCaptionedOnceForTheLastIcedCard) {
+  deal({3, 4, 5}, 2, {});
+  cards[0]->utrudnienie2 = 1;
+  cards[1]->utrudnienie2 = 1;
+  const int expected[] = {0, 1, 1};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    game.useCard(cards[static_cast<std::size_t>(i)]);
+    ASSERT_FALSE(game.level->hasCard(*cards[static_cast<std::size_t>(i)]));
+    EXPECT_EQ(count(captions, "ice-cleared"), expected[i]);
+  }
+}
+
+// The profile's play time grows once a second, whatever the frame rate.
+TEST_F(MainGameTest, ThePlayClockTicksOncePerSecond) {
+  for (const int frameMs : {8, 16, 50}) {
+    SCOPED_TRACE(frameMs);
+    deal({3}, 9, {});
+    int ticks = 0;
+    mainGameHooks().tickSecond = [&] { ++ticks; };
+    game.secondTime = static_cast<int>(millisecs()) + 1000;
+    // 3.5 seconds of play.
+    for (int t = 0; t < 3500; t += frameMs) {
+      advanceFakeClock(static_cast<unsigned>(frameMs));
+      game.updatePlay();
+    }
+    EXPECT_EQ(ticks, 3);
+  }
+}
+
+// Playable cards pulse as hints only in the hint levels (or with the rune item).
+TEST_F(MainGameTest, HintsShowOnlyInHintLevels) {
+  struct Case {
+    bool hintLevel, runes, lit;
+  } const cases[] = {{false, false, false}, {true, false, true}, {false, true, true}};
+  cardImages().over = solid(96, 140);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.hintLevel << " " << c.runes);
+    deal({3}, 2, {});
+    mainGameHooks().hintLevel = [&] { return c.hintLevel; };
+    game.runesOfTarnwick = c.runes ? 1 : 0;
+    // Up to the top of the pulse.
+    cardHintPulse() = TCardHintPulse{};
+    for (int frame = 0; frame < 100 && cardHintPulse().value < 1; ++frame) game._update_hint();
+    ASSERT_EQ(cards[0]->hint, 1) << "a playable card is marked either way";
+    ASSERT_FLOAT_EQ(cardHintPulse().value, 1);
+    cls();
+    cards[0]->draw();
+    // The card has no face picture here: only a hint glow can light its middle.
+    const TPixmap shot = harness::frame();
+    const unsigned char* middle = shot.at(80, 100);
+    EXPECT_EQ(middle[0] > 0, c.lit) << int(middle[0]);
+  }
+}
+
 TEST_F(MainGameTest, UndoAfterAPlayRestoresTheExactState) {
   deal({3, 4, 9}, 2, {6});
   game.level->score = 7.5f;
