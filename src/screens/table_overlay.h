@@ -24,6 +24,9 @@ class TTableOverlay : public TEkran {
   float choiceTop(int i) const;
   static constexpr float kChoiceWidth = 340, kChoiceHeight = 52, kChoiceLeft = 512 - kChoiceWidth / 2;
   int hovered() const { return hovered_; }
+  // What the panel shows: its heading and the figures under it.
+  const std::string& heading() const { return heading_; }
+  const std::vector<std::string>& lines() const { return lines_; }
 
  protected:
   std::string heading_;

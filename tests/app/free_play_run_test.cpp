@@ -16,7 +16,6 @@
 #include "engine/clock.h"
 #include "engine/draw.h"
 #include "engine/input.h"
-#include "engine/numbers.h"
 #include "frame/frame.h"
 #include "game/flight.h"
 #include "game/main_game.h"
@@ -26,10 +25,15 @@
 
 namespace {
 
-// What the level handed to the profile, and the figures it was worked out from.
+// Frames of 30 a second: every timed rule of the table holds at any frame rate, and the
+// software renderer draws half as many frames as at 60.
+constexpr unsigned kFrameMs = 33;
+// The clock reading at start-up, which seeds the deal.
+constexpr unsigned kSeedClock = 1000;
+
+// What the level handed to the profile, and the table it was worked out from.
 struct Recorded {
   int total = -1;
-  float score = 0;
   int cardsLeft = 0;
   float driveMN = 0;
 };
@@ -46,10 +50,13 @@ class ScriptedPlayer {
   std::string levelResult;
   std::vector<std::string> statesSeen;
   bool sawTableShot = false;
+  // The summary as the player read it.
+  std::string summaryHeading;
+  std::vector<std::string> summaryLines;
 
   void onFrame() {
     ++frame;
-    advanceFakeClock(17);
+    advanceFakeClock(kFrameMs);
     const TMainGame& game = mainGame();
     if (statesSeen.empty() || statesSeen.back() != game.state) statesSeen.push_back(game.state);
     if (pending_ > 0) {
@@ -62,7 +69,7 @@ class ScriptedPlayer {
     if (release_) {
       injectMouseButton(1, false);
       release_ = false;
-      wait_ = 8;
+      wait_ = 4;
       return;
     }
     if (wait_ > 0 && --wait_ > 0) return;
@@ -84,6 +91,8 @@ class ScriptedPlayer {
         } else {
           if (levelSummary().alpha == 1) {
             keep(levelSummary(), "summary.png");
+            summaryHeading = levelSummary().heading();
+            summaryLines = levelSummary().lines();
             clickAt(512, levelSummary().choiceTop(0) + TTableOverlay::kChoiceHeight / 2);
             wait_ = 30;
           }
@@ -119,7 +128,7 @@ class ScriptedPlayer {
 
   void clickAt(float x, float y) {
     injectMouseMove(static_cast<int>(x), static_cast<int>(y));
-    pending_ = 3;
+    pending_ = 2;
   }
 
   // The frame has been presented already: draws the screen again to keep a picture.
@@ -184,13 +193,16 @@ TEST(FreePlayRun, AScriptedPlayerClearsALevelFromTheTitleToTheSummary) {
       auto inner = mainGameHooks().recordLevel;
       mainGameHooks().recordLevel = [inner, &recorded](int total) {
         const TMainGame& g = mainGame();
-        recorded.push_back({total, g.level->score, static_cast<int>(g.level->cards.size()), g.level->driveMN});
+        recorded.push_back({total, static_cast<int>(g.level->cards.size()), g.level->driveMN});
         if (inner) inner(total);
       };
     }
     player->onFrame();
   };
 
+  // The game seeds its random numbers from the clock at start-up: this reading deals a
+  // short level of the first stage (twelve cards) that the scripted player clears.
+  setFakeClock(kSeedClock);
   const int code = runGame();
   frameObserver() = nullptr;
   player = nullptr;
@@ -198,15 +210,20 @@ TEST(FreePlayRun, AScriptedPlayerClearsALevelFromTheTitleToTheSummary) {
 
   EXPECT_EQ(code, 0);
   EXPECT_EQ(script.levelResult, "GET-NEXT-LEVEL") << "states: " << script.statesText();
-  EXPECT_GT(script.cardsPlayed, 5);
+  EXPECT_EQ(script.cardsPlayed, 12) << "every card of the table played";
   EXPECT_GT(script.deckDraws, 0);
   ASSERT_EQ(recorded.size(), 1u) << "one level, one result";
   const Recorded& r = recorded[0];
-  // The level's own arithmetic: (score + the cards-left bonus) times the multiplier.
-  const int bonus = TMainGame::cardsLeftBonus(r.cardsLeft);
-  EXPECT_EQ(r.total, truncToInt(static_cast<float>(truncToInt(r.score) + bonus) * r.driveMN));
+  EXPECT_EQ(r.cardsLeft, 0);
   EXPECT_GE(r.driveMN, 1.0f);
-  EXPECT_EQ(mainGame().recordedTotal, r.total);
+  // What the player was shown: a cleared table, its full bonus, and the total the
+  // profile was given.
+  EXPECT_EQ(script.summaryHeading, "Table cleared!");
+  ASSERT_EQ(script.summaryLines.size(), 4u);
+  EXPECT_EQ(script.summaryLines[0], "0 cards left");
+  EXPECT_NE(script.summaryLines[1].find("Bonus 500"), std::string::npos) << script.summaryLines[1];
+  EXPECT_EQ(script.summaryLines[3], "Level total " + std::to_string(r.total));
+  EXPECT_GE(r.total, 500);
 }
 
 }  // namespace
