@@ -7,7 +7,6 @@
 // Owned swords are kept by TOwnedSwords, sorted by rank. Until player profiles exist the
 // game uses one in-memory instance (ownedSwords()); the profile will own that list and
 // ownedSwords() will hand out the current profile's.
-#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -153,7 +152,7 @@ void _update_clickedSword(TMainGame& game);
 // A sword card new to the player: it flies to its future place on the arc.
 void pickUpSword(TMainGame& game, TCard& card);
 
-// Flight landings and undo (installed into the flight links).
+// Flight landings and undo, called by the flights.
 // A picked-up sword card has reached the arc turned by flightRot.
 void landPickedSword(TCard& card, float flightRot);
 // Undo of a use: the sword rejoins the arc, pushed out and hidden; answers its place.
