@@ -55,12 +55,14 @@ std::string TTableOverlay::mainLoop() {
   flushKeys();
   if (TMouse* mouse = gMouse()) mouse->clear();
   // Fades in over the table and out again with the choice made.
+  open_ = true;
   while (!_exit && !appTerminate()) {
     cls();
     update();
     draw();
     flipFrame();
   }
+  open_ = false;
   return wynik;
 }
 

@@ -27,6 +27,8 @@ class TTableOverlay : public TEkran {
   // What the panel shows: its heading and the figures under it.
   const std::string& heading() const { return heading_; }
   const std::vector<std::string>& lines() const { return lines_; }
+  // Whether the panel's loop is running.
+  bool isOpen() const { return open_; }
 
  protected:
   std::string heading_;
@@ -39,6 +41,7 @@ class TTableOverlay : public TEkran {
  private:
   int hovered_ = -1;
   bool decided_ = false;
+  bool open_ = false;
   std::vector<float> glow_;
 };
 
