@@ -80,6 +80,14 @@ void checkNumbers(const TSmallObject& d) {
   }
 }
 
+// Moves pos past the "}" that closes the block just opened, without recursing.
+void skipBlock(const TGuiWords& tokens, size_t& pos) {
+  for (int open = 1; pos < tokens.size() && open > 0; ++pos) {
+    if (tokens[pos].is("{")) ++open;
+    if (tokens[pos].is("}")) --open;
+  }
+}
+
 }  // namespace
 
 TGuiSounds& guiSounds() {
@@ -243,7 +251,7 @@ std::vector<TGuiWords> TGui::_odbierzDeklaracje(const TGuiWords& tokens) const {
 std::shared_ptr<TSmallObject> TGui::dodajObiektZlozony(const std::string& typ,
                                                        const std::string& name,
                                                        const TGuiWords& tokens, size_t& pos,
-                                                       bool nestable) {
+                                                       bool nestable, int depth) {
   auto block = std::make_shared<TSmallObject>();
   block->_typ = typ;
   block->_name = name;
@@ -262,7 +270,12 @@ std::shared_ptr<TSmallObject> TGui::dodajObiektZlozony(const std::string& typ,
           state = 3;
         } else if (nestable && pos < tokens.size() && tokens[pos].is("{")) {
           ++pos;
-          block->_tokeny.push_back(dodajObiektZlozony(key, t.text, tokens, pos, true));
+          if (depth < kMaxGuiNesting) {
+            block->_tokeny.push_back(dodajObiektZlozony(key, t.text, tokens, pos, true, depth + 1));
+          } else {
+            errorNotice("Zbyt gleboko zagniezdzony blok :" + t.text);
+            skipBlock(tokens, pos);
+          }
           state = 1;
         } else {
           errorNotice("Nieprawidlowy wpis :" + t.text);

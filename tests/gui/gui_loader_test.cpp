@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,37 @@ TEST(GuiTokens, OverlongTokenIsCutWithANotice) {
   ASSERT_EQ(words.size(), 6u);
   EXPECT_EQ(words[5].text.size(), kMaxGuiToken);
   EXPECT_TRUE(notices.has("Za dlugi wpis")) << notices.all();
+}
+
+// How many blocks deep the object goes, itself included.
+int blockDepth(const TSmallObject& o) {
+  int deepest = 0;
+  for (const auto& t : o._tokeny)
+    if (const auto* b = dynamic_cast<const TSmallObject*>(t.get())) deepest = std::max(deepest, blockDepth(*b));
+  return deepest + 1;
+}
+
+TEST(GuiTokens, DeepNestingIsCutWithOneNotice) {
+  // Twenty thousand menu blocks inside one bar once overflowed the stack.
+  constexpr int kBlocks = 20000;
+  std::string text = "BAR b { POSITION = \"0 0\"";
+  for (int i = 0; i < kBlocks; ++i) text += " MENU m" + std::to_string(i) + " { TITLE = t";
+  for (int i = 0; i < kBlocks; ++i) text += " }";
+  text += " WIDTH = 300 } TEXT after { TXT = x }";
+  NoticeLog notices;
+  TGui gui;
+  const std::vector<TGuiWords> declarations = gui._odbierzDeklaracje(gui.stworzListyTokenow(text));
+  ASSERT_EQ(declarations.size(), 2u);
+  const auto bar = gui._createSimpleEntry(declarations[0]);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(blockDepth(*bar), kMaxGuiNesting);
+  // The entry after the skipped blocks still belongs to the bar.
+  EXPECT_EQ(entryValue(bar->_tokeny, "WIDTH"), "300");
+  const auto after = gui._createSimpleEntry(declarations[1]);
+  ASSERT_NE(after, nullptr);
+  EXPECT_EQ(dumpBlock(*after), "TEXT after{TXT=x}");
+  const std::string skipped = "m" + std::to_string(kMaxGuiNesting - 1);
+  EXPECT_EQ(notices.texts, std::vector<std::string>{" >> BLAD! << : Zbyt gleboko zagniezdzony blok :" + skipped});
 }
 
 class GuiFiles : public ::testing::Test {
