@@ -519,6 +519,24 @@ std::string extractExt(const std::string& path) {
   return dot == std::string::npos ? "" : name.substr(dot + 1);
 }
 
+bool namesParentFolder(const std::string& path) {
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t end = path.find_first_of("/\\", start);
+    if (end == std::string::npos) end = path.size();
+    if (path.compare(start, end - start, "..") == 0 && end - start == 2) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+bool isContentPath(const std::string& path) {
+  if (path.empty() || isSeparator(path[0])) return false;
+  const bool driveLetter = path.size() >= 2 && path[1] == ':' &&
+                           ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
+  return !driveLetter && !namesParentFolder(path);
+}
+
 std::string absolutePath(const std::string& path) {
   const std::vector<std::string> parts = absoluteComponents(path, false);
   return joinComponents(parts, parts.size());

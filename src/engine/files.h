@@ -96,6 +96,13 @@ std::string stripDir(const std::string& path);
 // The text after the last '.' of the file name, "" when it has none.
 std::string extractExt(const std::string& path);
 
+// True for a path that content files may name: relative (no leading '/' or '\', no drive
+// letter) and with no ".." among its parts, so it stays inside the folder it is read from.
+bool isContentPath(const std::string& path);
+
+// True when some part of path (split at '/' and '\') is "..".
+bool namesParentFolder(const std::string& path);
+
 // path made absolute against the working folder, with ".", ".." and repeated '/' removed.
 std::string absolutePath(const std::string& path);
 

@@ -198,6 +198,36 @@ TEST_F(FilesTest, StaleTemporarySaveFilesAreClearedAndNothingElse) {
   EXPECT_EQ(clearStaleSaveFiles(at("no-such-folder")), 0);
 }
 
+TEST_F(FilesTest, ContentPathsStayInsideTheirFolder) {
+  struct Case {
+    const char* path;
+    bool content;
+    bool parent;
+  };
+  const Case cases[] = {
+      {"gfx/cards/coin-1.png", true, false},
+      {"data\\levels\\a.lvl", true, false},
+      {"a..b/..c/d..", true, false},
+      {".hidden/x", true, false},
+      {"", false, false},
+      {"/etc/passwd", false, false},
+      {"\\share\\x", false, false},
+      {"C:\\game\\x.png", false, false},
+      {"c:x.png", false, false},
+      {"..", false, true},
+      {"../x.png", false, true},
+      {"gfx/../../x.png", false, true},
+      {"gfx\\..\\x.png", false, true},
+      {"gfx/..", false, true},
+      {"/abs/../x", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(isContentPath(c.path), c.content);
+    EXPECT_EQ(namesParentFolder(c.path), c.parent);
+  }
+}
+
 TEST_F(FilesTest, Latin1FileRoundTripsToItsExactBytes) {
   std::string every;
   for (int b = 0; b < 256; ++b) every += static_cast<char>(b);

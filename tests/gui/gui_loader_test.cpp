@@ -321,6 +321,40 @@ TEST_F(GuiFiles, PathsAreRelativeToTheFileAndTheFolderComesBack) {
   EXPECT_EQ(gui->_myPath, absolutePath(path));
 }
 
+TEST_F(GuiFiles, FilesOutsideTheInstallationFolderAreNotRead) {
+  // Every file named exists; only those named from inside the GUI's folder are read.
+  write("lines.txt", "outside\n");
+  write("sub/lines.txt", "inside\n");
+  write("sub/pic/b.png", harness::readFile(folder + "/pic/b.png"));
+  const std::string absolute = folder + "/pic/b.png";
+  const std::string path = write("sub/paths.gui",
+                                 "BUTTON in { GFX = pic/b.png TXT = \"[lines.txt|1]\" }\n"
+                                 "BUTTON up { GFX = ../pic/b.png TXT = \"[../lines.txt|1]\" }\n"
+                                 "BUTTON abs { GFX = \"" + absolute + "\" }\n"
+                                 "THEME t { URL = \"..\\theme.txt\" }\n");
+  NoticeLog notices;
+  const GuiPtr gui = loadGui(path);
+  const auto in = gui->get<TButton>("in");
+  const auto up = gui->get<TButton>("up");
+  const auto abs = gui->get<TButton>("abs");
+  ASSERT_NE(in, nullptr);
+  ASSERT_NE(up, nullptr);
+  ASSERT_NE(abs, nullptr);
+  EXPECT_NE(in->_image, nullptr);
+  EXPECT_EQ(in->_txt, "inside");
+  EXPECT_EQ(up->_image, nullptr);
+  EXPECT_NE(up->_txt, "outside");
+  EXPECT_EQ(abs->_image, nullptr);
+  const std::string prefix = " >> BLAD! << : Sciezka poza folderem gry : ";
+  EXPECT_EQ(notices.texts, (std::vector<std::string>{
+                               prefix + "GFX = ../pic/b.png",
+                               prefix + "TXT = [../lines.txt|1]",
+                               prefix + "GFX = " + absolute,
+                               prefix + "URL = ..\\theme.txt",
+                               " >> BLAD! << : No path for theme file!",
+                           }));
+}
+
 TEST_F(GuiFiles, ReloadKeyRebuildsFromTheFile) {
   const std::string path = write("re.gui", "BUTTON a { GFX = pic/b.png POSITION = \"100 100\" }\n");
   const GuiPtr gui = loadGui(path);
