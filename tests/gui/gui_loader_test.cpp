@@ -17,6 +17,7 @@
 #include "engine/draw.h"
 #include "engine/files.h"
 #include "engine/input.h"
+#include "engine/text.h"
 #include "gui/button.h"
 #include "gui/mouse.h"
 #include "gui/text.h"
@@ -188,48 +189,57 @@ class GuiFiles : public ::testing::Test {
 };
 
 TEST_F(GuiFiles, MalformedFilesShowTheirNoticeAndKeepWorking) {
+  // Each case shows exactly these notices, in this order, each with the game's prefix;
+  // "FILE" stands for the GUI file's absolute path.
+  using Notices = std::vector<std::string>;
   struct Case {
     const char* name;
     const char* text;
-    const char* notice;
+    Notices notices;
+    bool buttonMade;
+    const char* stderrPart = "";  // a line other loaders write instead
   };
   const Case cases[] = {
       {"unbalanced braces", "BUTTON a { TYP = SIMPLE_BUTTON GFX = pic/b.png { { POSITION = \"5 5\"",
-       ""},
-      {"missing =", "BUTTON a { GFX pic/b.png }", "Nieprawidlowy wpis :pic/b.png"},
+       {"Nieprawidlowy wpis :{", "Nieprawidlowy wpis :5 5"}, true},
+      {"missing =", "BUTTON a { GFX pic/b.png }", {"Nieprawidlowy wpis :pic/b.png"}, true},
       {"value that is no number", "BUTTON a { GFX = pic/b.png POSITION = \"1OO 2x\" }",
-       "Nieprawidlowa wartosc : POSITION = 1OO 2x"},
+       {"Nieprawidlowa wartosc : POSITION = 1OO 2x"}, true},
       {"unknown font", "BUTTON a { TYP = TEXT_BUTTON TXT = Hi FONT = nope }",
-       "Nie znaleziono czcionki : nope"},
+       {"Nie znaleziono czcionki : nope"}, true},
       {"unknown button type", "BUTTON a { TYP = simple_button }",
-       "Unknown button type : 'simple_button' !"},
+       {"Unknown button type : 'simple_button' !"}, false},
       {"animated button without schema", "BUTTON a { TYP = ANIM_BUTTON GFX = pic/b.png }",
-       "Nieprawidlowy schemat :"},
+       {"Nieprawidlowy schemat :"}, true},
       {"schema without NORMAL", "BUTTON a { TYP = ANIM_BUTTON GFX = pic/b.png SCHEMAT = \"[OVER] 1\" }",
-       "Nie okreslono znacznika animacji [NORMAL] w schemacie:[OVER] 1"},
-      {"font size that is no number", "FONT f { URL = x SIZE = abc }\nBUTTON a { TYP = TEXT_BUTTON TXT = Hi FONT = f }",
-       "Nieprawidlowa wartosc : SIZE = abc"},
-      {"font without a path", "FONT f { SIZE = 20 }", "Nie podano scierzki do czcionki."},
-      {"theme without a path", "THEME t { }", "No path for theme file!"},
-      {"missing picture", "BUTTON a { GFX = pic/none.png }", ""},
-      {"1 MB token", nullptr, "Za dlugi wpis"},
+       {"Blad! Nie okreslono znacznika animacji [NORMAL] w schemacie:[OVER] 1"}, true},
+      {"font size that is no number",
+       "FONT f { URL = x SIZE = abc }\nBUTTON a { TYP = TEXT_BUTTON TXT = Hi FONT = f }",
+       {"Nieprawidlowa wartosc : SIZE = abc", "Nie moge znalezc czcionki : x"}, true},
+      {"font without a path", "FONT f { SIZE = 20 }", {"Nie podano scierzki do czcionki."}, false},
+      {"theme without a path", "THEME t { }", {"No path for theme file!"}, false},
+      {"missing picture", "BUTTON a { GFX = pic/none.png }", {}, true,
+       "Couldn't load image file: pic/none.png"},
+      {"1 MB token", nullptr, {"Za dlugi wpis w pliku (ponad 4096 znakow) : FILE"}, true},
   };
   const std::string huge = "BUTTON a { GFX = \"" + std::string(1 << 20, 'x') + " }";
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     NoticeLog notices;
-    const GuiPtr gui = loadGui(write("bad.gui", k.text ? k.text : huge));
-    if (*k.notice) {
-      EXPECT_TRUE(notices.has(k.notice)) << notices.all();
-    }
+    const std::string file = write("bad.gui", k.text ? k.text : huge);
+    testing::internal::CaptureStderr();
+    const GuiPtr gui = loadGui(file);
+    const std::string said = testing::internal::GetCapturedStderr();
+    Notices expected;
+    for (const std::string& n : k.notices)
+      expected.push_back(" >> BLAD! << : " + str::replaceAll(n, "FILE", absolutePath(file)));
+    EXPECT_EQ(notices.texts, expected);
+    EXPECT_EQ(gui->get<TButton>("a") != nullptr, k.buttonMade);
+    EXPECT_NE(said.find(k.stderrPart), std::string::npos) << said;
     // Still a working GUI: a frame over everything and a draw.
     frame(*gui, 20, 20, true);
     gui->draw();
   }
-  // The unbalanced file still made its button.
-  NoticeLog none;
-  const GuiPtr gui = loadGui(write("bad.gui", cases[0].text));
-  EXPECT_NE(gui->get<TButton>("a"), nullptr);
 }
 
 TEST_F(GuiFiles, MissingFileGivesAnEmptyGuiAndANotice) {
