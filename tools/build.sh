@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs (only those missing), then configures and
-# builds into build/. Used by run.sh and test.sh.
+# builds into build/. Used by run.sh and test.sh. With --install-only it installs and stops
+# (the sanitizer and fuzz builds use their own build folder).
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -10,6 +11,7 @@ packages=(
   libopenal-dev libvorbis-dev libcairo2-dev
   libgtest-dev libbenchmark-dev libgl1-mesa-dri libegl-mesa0
   fonts-sil-gentiumplus
+  clang libclang-rt-dev
 )
 
 missing=()
@@ -26,6 +28,8 @@ if ((${#missing[@]})); then
   "${sudo[@]}" apt-get update -qq
   "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+if [ "${1:-}" = "--install-only" ]; then exit 0; fi
 
 cmake -S "$root" -B "$root/build" -G Ninja "$@" >/dev/null
 cmake --build "$root/build" -j 2

@@ -198,6 +198,10 @@ TPixmap TPixmap::copyRect(int x, int y, int w, int h) const {
 bool loadPixmap(const std::string& path, TPixmap& out, bool& hasAlpha) {
   std::vector<unsigned char> data;
   if (!readFileBytes(path, data) || data.empty()) return false;
+  return decodePixmap(data, out, hasAlpha);
+}
+
+bool decodePixmap(const std::vector<unsigned char>& data, TPixmap& out, bool& hasAlpha) {
   hasAlpha = false;
   if (isPNG(data)) return decodePNG(data, out, hasAlpha);
   if (isJPEG(data)) return decodeJPEG(data, out);
