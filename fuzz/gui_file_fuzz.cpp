@@ -1,7 +1,9 @@
 // GUI files: tokens, declarations, nested menu bars, and every kind of object built from
-// them (pictures, fonts, themes and text references are read through the scratch folder).
+// them (pictures, fonts, themes and text references are read through the scratch folder),
+// updated and drawn once.
 #include <cstdint>
 
+#include "engine/draw.h"
 #include "fuzz_support.h"
 #include "gui/gui.h"
 #include "gui/gui_text.h"
@@ -9,6 +11,8 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::setUp();
+  // An offscreen window, so what a file declares is also drawn (fonts rasterise on drawing).
+  openGraphics(1024, 768, 0, 60, 0);
   return 0;
 }
 
@@ -17,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   {
     const GuiPtr gui = loadGui(path);
     gui->update();
+    gui->draw();
   }
   // Fonts and themes also file themselves in global lists; one input must not leave them
   // growing for the next.
