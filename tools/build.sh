@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs (only those missing), then configures and
-# builds into build/. Used by run.sh and test.sh. With --install-only it installs and stops
-# (the sanitizer and fuzz builds use their own build folder).
+# builds into build/. Used by run.sh and test.sh. With --sanitizer-tools it also installs
+# clang and its sanitizer runtimes, and stops there (tools/sanitize-build.sh builds into a
+# folder of its own).
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -11,8 +12,12 @@ packages=(
   libopenal-dev libvorbis-dev libcairo2-dev
   libgtest-dev libbenchmark-dev libgl1-mesa-dri libegl-mesa0
   fonts-sil-gentiumplus
-  clang libclang-rt-dev
 )
+sanitizer_only=0
+if [ "${1:-}" = "--sanitizer-tools" ]; then
+  sanitizer_only=1
+  packages+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -29,7 +34,7 @@ if ((${#missing[@]})); then
   "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-if [ "${1:-}" = "--install-only" ]; then exit 0; fi
+if ((sanitizer_only)); then exit 0; fi
 
 cmake -S "$root" -B "$root/build" -G Ninja "$@" >/dev/null
 cmake --build "$root/build" -j 2

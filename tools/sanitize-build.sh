@@ -3,7 +3,7 @@
 # Extra arguments are build targets (default: everything the normal build makes).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$root/tools/build.sh" --install-only
+"$root/tools/build.sh" --sanitizer-tools
 build="$root/build-sanitize"
 flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 flags+=" -fsanitize=fuzzer-no-link"
