@@ -16,14 +16,14 @@ namespace {
 
 int g_mask_r = 0, g_mask_g = 0, g_mask_b = 0;
 
-// Limits for pictures read from files. The largest picture the game ships is a few
-// thousand pixels across; a header announcing more is damaged or hostile, and is refused
-// before the decoder allocates anything for it.
+// Limits for pictures read from files. The game's largest pictures are about a thousand
+// pixels across; a header announcing far more is damaged or hostile, and is refused before
+// the decoder allocates anything for it.
 constexpr unsigned kMaxImageSide = 16384;
 constexpr unsigned long long kMaxImagePixels = 4096ull * 4096ull;
 // What a decoder may hold besides the finished picture (libjpeg's whole-image buffers
-// for progressive files, libpng's ancillary chunks).
-constexpr long kMaxDecoderMemory = 64L * 1024 * 1024;
+// for progressive files, libpng's ancillary chunks): enough for the largest picture allowed.
+constexpr long kMaxDecoderMemory = 128L * 1024 * 1024;
 constexpr png_alloc_size_t kMaxPngChunk = 8u * 1024 * 1024;
 
 bool sizeAllowed(unsigned long long w, unsigned long long h) {
