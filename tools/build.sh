@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs (only those missing), then configures and
-# builds into build/. Used by run.sh and test.sh.
+# builds into build/. Used by run.sh and test.sh. With --sanitizer-tools it also installs
+# clang and its sanitizer runtimes, and stops there (tools/sanitize-build.sh builds into a
+# folder of its own).
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -11,6 +13,11 @@ packages=(
   libgtest-dev libbenchmark-dev libgl1-mesa-dri libegl-mesa0
   fonts-sil-gentiumplus
 )
+sanitizer_only=0
+if [ "${1:-}" = "--sanitizer-tools" ]; then
+  sanitizer_only=1
+  packages+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -26,6 +33,8 @@ if ((${#missing[@]})); then
   "${sudo[@]}" apt-get update -qq
   "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+if ((sanitizer_only)); then exit 0; fi
 
 cmake -S "$root" -B "$root/build" -G Ninja "$@" >/dev/null
 cmake --build "$root/build" -j 2

@@ -367,6 +367,15 @@ TRCMFile openRecordFile(const std::string& path) {
 
 bool grantAccess(const std::string&) { return true; }
 
+std::string readContentPath(const TRCMFile& file, const std::string& key, const std::string& path,
+                            int index) {
+  std::string named = file.getString(key, index);
+  if (named.empty() || isContentPath(named)) return named;
+  std::fprintf(stderr, "%s: %s = \"%s\" leads outside the installation folder; ignored\n", path.c_str(),
+               key.c_str(), named.c_str());
+  return "";
+}
+
 int readRecordCount(const TRCMFile& file, const std::string& key, int limit, const std::string& path) {
   const float raw = file.getFloat(key);
   if (std::isnan(raw) || raw < 0) {

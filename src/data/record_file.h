@@ -144,6 +144,12 @@ TRCMFile openRecordFile(const std::string& path);
 // naming the file (path) and the key.
 int readRecordCount(const TRCMFile& file, const std::string& key, int limit, const std::string& path);
 
+// A path to other content named by the entry at key (value index): "" when the entry is
+// missing or empty, and "" with a line on stderr naming the file (path) when the value is
+// absolute or climbs out with "..", so content never reaches outside the installation folder.
+std::string readContentPath(const TRCMFile& file, const std::string& key, const std::string& path,
+                            int index = 0);
+
 // Makes a data file or folder usable by every user of the machine. Always true:
 // on Linux the game's data lives in the player's own folder, so there is no one
 // else to let in.

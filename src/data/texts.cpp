@@ -12,9 +12,28 @@ std::string& gameLanguage() {
   return language;
 }
 
+namespace {
+
+// The language names one folder inside "txt/": a plain name, never a way out of it.
+bool isLanguageName(const std::string& name) {
+  return !name.empty() && name.find_first_of("/\\") == std::string::npos && name != "." && name != "..";
+}
+
+}  // namespace
+
 TTxtFile loadTextFile(const std::string& path) {
-  const std::string real = str::replaceAll(path, "#LANG#", gameLanguage());
+  std::string language = gameLanguage();
+  if (!isLanguageName(language)) {
+    std::cerr << "Language \"" << language << "\" is no folder name; using English\n";
+    language = "en";
+  }
+  const std::string real = str::replaceAll(path, "#LANG#", language);
   TTxtFile file;
+  // Text files lie inside the installation folder; no text path needs "..".
+  if (namesParentFolder(real)) {
+    std::cerr << "Text file " << real << " lies outside the installation folder\n";
+    return file;
+  }
   std::string text;
   try {
     text = loadText(real);

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <spawn.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +15,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <initializer_list>
 #include <iostream>
 #include <mutex>
 #include <thread>
@@ -242,6 +245,21 @@ bool writeAll(int fd, const std::vector<unsigned char>& bytes) {
   return true;
 }
 
+// The process id in a temporary file name saveText makes (".<name>.tmp<pid>-<serial>"),
+// or 0 for any other name.
+int saveFileOwner(const std::string& name) {
+  const std::size_t tmp = name.rfind(".tmp");
+  if (name.size() < 2 || name[0] != '.' || tmp == std::string::npos || tmp < 2) return 0;
+  const std::size_t dash = name.find('-', tmp);
+  const auto digits = [&](std::size_t from, std::size_t to) {
+    return to > from && to - from <= 9 &&
+           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(from),
+                       name.begin() + static_cast<std::ptrdiff_t>(to), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (dash == std::string::npos || !digits(tmp + 4, dash) || !digits(dash + 1, name.size())) return 0;
+  return std::stoi(name.substr(tmp + 4, dash - tmp - 4));
+}
+
 bool isHeadless() {
   const auto isNullDriver = [](const char* name) {
     return name != nullptr &&
@@ -307,7 +325,14 @@ std::vector<unsigned char> encodeText(const std::string& text) {
   const std::u32string chars = str::toU32(text);
   std::vector<unsigned char> bytes;
   const bool narrow = std::all_of(chars.begin(), chars.end(), [](char32_t c) { return c < 256; });
-  if (narrow) {
+  // Text starting with the characters of a byte-order mark would read back as UTF-16 or
+  // UTF-8 if written one byte per character; it is written as UTF-16 instead.
+  const auto startsWith = [&](std::initializer_list<char32_t> mark) {
+    return chars.size() >= mark.size() && std::equal(mark.begin(), mark.end(), chars.begin());
+  };
+  const bool looksMarked = startsWith({0xFF, 0xFE}) || startsWith({0xFE, 0xFF}) ||
+                           startsWith({0xEF, 0xBB, 0xBF});
+  if (narrow && !looksMarked) {
     bytes.assign(chars.begin(), chars.end());
     return bytes;
   }
@@ -368,7 +393,30 @@ bool saveText(const std::string& text, const std::string& path) {
     return fail("write failed", temp);
   }
   if (::rename(temp.c_str(), target.c_str()) != 0) return fail("rename failed", temp);
+  // The new name lives in the folder: without syncing it a crash may bring back the old file.
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
   return true;
+}
+
+int clearStaleSaveFiles(const std::string& folder) {
+  namespace fs = std::filesystem;
+  int removed = 0;
+  std::error_code ec;
+  fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
+  for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    const fs::directory_entry& entry = *it;
+    if (!entry.is_regular_file(ec) || entry.is_symlink(ec)) continue;
+    const int owner = saveFileOwner(entry.path().filename().string());
+    if (owner <= 0 || owner == ::getpid()) continue;
+    // A process that still runs may be writing it.
+    if (::kill(owner, 0) == 0 || errno != ESRCH) continue;
+    if (::unlink(entry.path().c_str()) == 0) ++removed;
+  }
+  return removed;
 }
 
 // ---- streams -------------------------------------------------------------
@@ -469,6 +517,24 @@ std::string extractExt(const std::string& path) {
   const std::string name = stripDir(path);
   const std::size_t dot = name.find_last_of('.');
   return dot == std::string::npos ? "" : name.substr(dot + 1);
+}
+
+bool namesParentFolder(const std::string& path) {
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t end = path.find_first_of("/\\", start);
+    if (end == std::string::npos) end = path.size();
+    if (path.compare(start, end - start, "..") == 0 && end - start == 2) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+bool isContentPath(const std::string& path) {
+  if (path.empty() || isSeparator(path[0])) return false;
+  const bool driveLetter = path.size() >= 2 && path[1] == ':' &&
+                           ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
+  return !driveLetter && !namesParentFolder(path);
 }
 
 std::string absolutePath(const std::string& path) {

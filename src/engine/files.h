@@ -36,6 +36,11 @@ std::string loadText(const std::string& path);
 // Replaces the file with the encoded text; false (reported on stderr) on failure.
 bool saveText(const std::string& text, const std::string& path);
 
+// Deletes the temporary files saveText leaves behind when a save is interrupted (a crash,
+// a kill, a power cut) anywhere below folder, and only those: names of saveText's own
+// pattern whose writing process no longer runs. Returns how many went.
+int clearStaleSaveFiles(const std::string& folder);
+
 // A file opened for line-by-line reading or writing. Lines are bytes, one
 // Latin-1 character each; written lines end with CR LF. Closes itself when destroyed.
 class TStream {
@@ -90,6 +95,13 @@ std::string stripDir(const std::string& path);
 
 // The text after the last '.' of the file name, "" when it has none.
 std::string extractExt(const std::string& path);
+
+// True for a path that content files may name: relative (no leading '/' or '\', no drive
+// letter) and with no ".." among its parts, so it stays inside the folder it is read from.
+bool isContentPath(const std::string& path);
+
+// True when some part of path (split at '/' and '\') is "..".
+bool namesParentFolder(const std::string& path);
 
 // path made absolute against the working folder, with ".", ".." and repeated '/' removed.
 std::string absolutePath(const std::string& path);

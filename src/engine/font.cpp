@@ -51,6 +51,10 @@ TImageFont::~TImageFont() = default;
 FontPtr loadImageFont(const std::string& path, int size, int style) {
   FT_Library lib = freetype();
   if (!lib || size <= 0) return nullptr;
+  if (size > kMaxFontSize) {
+    std::fprintf(stderr, "Font %s at %d pixels is larger than %d; not loaded\n", path.c_str(), size, kMaxFontSize);
+    return nullptr;
+  }
   auto face = std::make_shared<TImageFont::Face>();
   const unsigned char* data = nullptr;
   size_t length = 0;

@@ -52,8 +52,13 @@ class TImageFont {
 
 using FontPtr = std::shared_ptr<TImageFont>;
 
+// The largest pixel size a font may have: bigger than any screen's text, and small enough
+// that one glyph's picture stays small. Sizes come from content (GUI files).
+constexpr int kMaxFontSize = 512;
+
 // Loads a font at a pixel size. "incbin::font.ttf" names the typeface built into the
-// program; other paths are TrueType files on disk. Null on failure.
+// program; other paths are TrueType files on disk. Null on failure and for sizes outside
+// 1..kMaxFontSize.
 FontPtr loadImageFont(const std::string& path, int size, int style = FONT_SMOOTH);
 // The font used while no other is selected.
 TImageFont* defaultFont();

@@ -16,6 +16,20 @@ namespace {
 
 int g_mask_r = 0, g_mask_g = 0, g_mask_b = 0;
 
+// Limits for pictures read from files. The game's largest pictures are about a thousand
+// pixels across; a header announcing far more is damaged or hostile, and is refused before
+// the decoder allocates anything for it.
+constexpr unsigned kMaxImageSide = 16384;
+constexpr unsigned long long kMaxImagePixels = 4096ull * 4096ull;
+// What a decoder may hold besides the finished picture (libjpeg's whole-image buffers
+// for progressive files, libpng's ancillary chunks): enough for the largest picture allowed.
+constexpr long kMaxDecoderMemory = 128L * 1024 * 1024;
+constexpr png_alloc_size_t kMaxPngChunk = 8u * 1024 * 1024;
+
+bool sizeAllowed(unsigned long long w, unsigned long long h) {
+  return w > 0 && h > 0 && w <= kMaxImageSide && h <= kMaxImageSide && w * h <= kMaxImagePixels;
+}
+
 bool isPNG(const std::vector<unsigned char>& data) {
   return data.size() >= 8 && png_sig_cmp(data.data(), 0, 8) == 0;
 }
@@ -58,12 +72,14 @@ bool decodePNG(const std::vector<unsigned char>& data, TPixmap& out, bool& hasAl
     return false;
   }
   png_set_read_fn(png, &src, pngRead);
+  png_set_user_limits(png, kMaxImageSide, kMaxImageSide);
+  png_set_chunk_malloc_max(png, kMaxPngChunk);
   png_read_info(png, info);
   const png_uint_32 w = png_get_image_width(png, info);
   const png_uint_32 h = png_get_image_height(png, info);
   const int colorType = png_get_color_type(png, info);
   const bool trns = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
-  if (w == 0 || h == 0 || w > 16384 || h > 16384) png_error(png, "bad size");
+  if (!sizeAllowed(w, h)) png_error(png, "bad size");
   hasAlpha = (colorType & PNG_COLOR_MASK_ALPHA) != 0 || trns;
 
   png_set_strip_16(png);
@@ -123,12 +139,19 @@ bool decodeJPEG(const std::vector<unsigned char>& data, TPixmap& out) {
     return false;
   }
   jpeg_create_decompress(&cinfo);
+  // Beyond this the decoder asks for a backing store, which it has not, and fails cleanly.
+  cinfo.mem->max_memory_to_use = kMaxDecoderMemory;
   jpeg_mem_src(&cinfo, data.data(), static_cast<unsigned long>(data.size()));
   jpeg_read_header(&cinfo, TRUE);
+  // Before jpeg_start_decompress: that is where a progressive file's buffers for the
+  // whole picture are made.
+  if (!sizeAllowed(cinfo.image_width, cinfo.image_height)) {
+    jpeg_destroy_decompress(&cinfo);
+    return false;
+  }
   cinfo.out_color_space = JCS_EXT_RGBA;
   jpeg_start_decompress(&cinfo);
-  if (cinfo.output_width == 0 || cinfo.output_height == 0 || cinfo.output_width > 16384 ||
-      cinfo.output_height > 16384 || cinfo.output_components != 4) {
+  if (!sizeAllowed(cinfo.output_width, cinfo.output_height) || cinfo.output_components != 4) {
     jpeg_destroy_decompress(&cinfo);
     return false;
   }
@@ -175,6 +198,10 @@ TPixmap TPixmap::copyRect(int x, int y, int w, int h) const {
 bool loadPixmap(const std::string& path, TPixmap& out, bool& hasAlpha) {
   std::vector<unsigned char> data;
   if (!readFileBytes(path, data) || data.empty()) return false;
+  return decodePixmap(data, out, hasAlpha);
+}
+
+bool decodePixmap(const std::vector<unsigned char>& data, TPixmap& out, bool& hasAlpha) {
   hasAlpha = false;
   if (isPNG(data)) return decodePNG(data, out, hasAlpha);
   if (isJPEG(data)) return decodeJPEG(data, out);
@@ -341,9 +368,11 @@ ImagePtr loadAnimImage(const std::string& path, int cellW, int cellH, int first,
   }
   const int columns = sheet.width / cellW;
   const int rows = sheet.height / cellH;
-  if (columns <= 0 || first + count > columns * rows) {
-    std::fprintf(stderr, "Image %s has fewer than %d cells of %dx%d\n", path.c_str(),
-                 first + count, cellW, cellH);
+  // In 64 bits: first and count may come from content, and their sum must not wrap.
+  const long long cellsWanted = static_cast<long long>(first) + count;
+  if (columns <= 0 || cellsWanted > static_cast<long long>(columns) * rows) {
+    std::fprintf(stderr, "Image %s has fewer than %lld cells of %dx%d\n", path.c_str(),
+                 cellsWanted, cellW, cellH);
     return nullptr;
   }
   std::vector<TPixmap> frames;

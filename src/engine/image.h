@@ -37,6 +37,8 @@ struct TPixmap {
 // Decodes a PNG or JPEG file (told apart by its first bytes). Returns false on a missing,
 // empty, truncated or corrupt file; `hasAlpha` tells whether the format carried alpha.
 bool loadPixmap(const std::string& path, TPixmap& out, bool& hasAlpha);
+// The same for a file's bytes already in memory.
+bool decodePixmap(const std::vector<unsigned char>& data, TPixmap& out, bool& hasAlpha);
 // Writes an RGBA PNG; false on failure.
 bool savePixmapPNG(const TPixmap& pixmap, const std::string& path);
 

@@ -61,7 +61,7 @@ std::vector<ImagePtr> loadPictures(const TRCMFile& file, const std::string& root
   }
   for (int i = 1; i <= n; ++i) {
     const std::string key = "cards::img" + std::to_string(i);
-    const std::string path = root + file.getString(key, 0);
+    const std::string path = root + readContentPath(file, key, "cards.dat");
     std::istringstream cells(file.getString(key, 1));
     double w = 0, h = 0, count = 0;
     cells >> w >> h >> count;
@@ -175,8 +175,9 @@ void loadCardCatalogueFrom(const std::string& path, const std::string& imageRoot
     const std::string key = "cards::c" + std::to_string(i);
     auto kind = std::make_shared<TCardData>();
     kind->id = truncToInt(file.getFloat(key + "::id"));
-    const int picture = truncToInt(file.getFloat(key + "::img")) - 1;
-    if (picture >= 0 && picture < static_cast<int>(pictures.size())) kind->img = pictures[picture];
+    // Numbered from 1; compared before subtracting, so INT_MIN cannot wrap.
+    const int picture = truncToInt(file.getFloat(key + "::img"));
+    if (picture >= 1 && picture <= static_cast<int>(pictures.size())) kind->img = pictures[picture - 1];
     kind->frame = truncToInt(file.getFloat(key + "::frame"));
     kind->nazwa = file.getString(key + "::nazwa", 0);
     kind->kolor = truncToInt(file.getFloat(key + "::kolor"));

@@ -116,7 +116,7 @@ void TLevelManager::setupStagesFrom(const std::string& path) {
     stage->x = truncToInt(file.getFloat(key + "dim", 0));
     stage->y = truncToInt(file.getFloat(key + "dim", 1));
     stage->title = getText(names, truncToInt(file.getFloat(key + "title")));
-    stage->imgUrl = file.getString(key + "image");
+    stage->imgUrl = readContentPath(file, key + "image", path);
     if (!file.getString(key + "rune").empty()) {
       stage->hasRuneDim = true;
       stage->runeDim = {file.getFloat(key + "rune", 0), file.getFloat(key + "rune", 1)};
@@ -126,9 +126,12 @@ void TLevelManager::setupStagesFrom(const std::string& path) {
     stage->rune = loadRune(runeStem + ".png");
     stage->runeGrey = loadRune(runeStem + "-dark.png");
 
-    const int first = truncToInt(file.getFloat(key + "texts", 0));
-    const int last = std::min(truncToInt(file.getFloat(key + "texts", 1)), first + kMaxStoryLines - 1);
-    for (int line = first; line <= last && line > 0; ++line) stage->texts.push_back(getText(story, line));
+    // In 64 bits: a range near the int limit must not wrap into a huge or negative one.
+    const long long first = truncToInt(file.getFloat(key + "texts", 0));
+    const long long last =
+        std::min<long long>(truncToInt(file.getFloat(key + "texts", 1)), first + kMaxStoryLines - 1);
+    for (long long line = first; line <= last && line > 0; ++line)
+      stage->texts.push_back(getText(story, static_cast<int>(line)));
     stage->fontN = truncToInt(file.getFloat(key + "texts", 2));
 
     const int objectives = readRecordCount(file, key + "objectives::i", kMaxStageEntries, path);
@@ -137,8 +140,11 @@ void TLevelManager::setupStagesFrom(const std::string& path) {
       stage->objectives.push_back({truncToInt(file.getFloat(o, 0)), file.getFloat(o, 1)});
     }
     const int levels = readRecordCount(file, key + "levels::i", kMaxStageEntries, path);
-    for (int k = 1; k <= levels; ++k)
-      stage->levelsUrls.push_back(root + file.getString(key + numbered("levels::level", k)));
+    for (int k = 1; k <= levels; ++k) {
+      // A refused path keeps its slot, so later levels keep their numbers.
+      const std::string level = readContentPath(file, key + numbered("levels::level", k), path);
+      stage->levelsUrls.push_back(level.empty() ? std::string() : root + level);
+    }
     stages.push_back(std::move(stage));
   }
 }

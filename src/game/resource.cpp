@@ -77,7 +77,7 @@ void loadResourceCatalogueFrom(const std::string& path, const std::string& image
     if (kind->id != i)
       std::fprintf(stderr, "%s: resource %d has id %d; random tokens expect ids 1..%d\n", path.c_str(), i,
                    kind->id, n);
-    const std::string picture = file.getString(key + "img", 0);
+    const std::string picture = readContentPath(file, key + "img", path);
     if (picture.empty()) {
       std::fprintf(stderr, "%s: resource %d has no picture\n", path.c_str(), i);
     } else {

@@ -335,7 +335,8 @@ void TBelka::createMenus(const TGuiEntries& entries, TGui* gui) {
       _menusList.push_back(getMenu(block->_tokeny, block->_name, 1, gui));
 }
 
-MenuPtr TBelka::getMenu(const TGuiEntries& entries, const std::string& name, int first, TGui* gui) {
+MenuPtr TBelka::getMenu(const TGuiEntries& entries, const std::string& name, int first, TGui* gui,
+                        int depth) {
   auto menu = std::make_shared<TMenu>();
   menu->_belka = this;
   menu->id = name;
@@ -343,7 +344,12 @@ MenuPtr TBelka::getMenu(const TGuiEntries& entries, const std::string& name, int
   menu->_font = _font;
   for (const auto& token : entries) {
     if (auto block = std::dynamic_pointer_cast<TSmallObject>(token)) {
-      MenuPtr sub = getMenu(block->_tokeny, block->_name, 0, gui);
+      // The bar itself is the first level of nesting.
+      if (depth + 1 >= kMaxGuiNesting) {
+        errorNotice("Zbyt gleboko zagniezdzony blok :" + block->_name);
+        continue;
+      }
+      MenuPtr sub = getMenu(block->_tokeny, block->_name, 0, gui, depth + 1);
       sub->_parent = menu.get();
       menu->_barTitles.push_back(sub);
       continue;

@@ -116,7 +116,9 @@ class TBelka : public TGuiSelector {
                                                 const TGuiEntries& entries, TGui* gui);
   // Every nested block becomes a top-level menu.
   virtual void createMenus(const TGuiEntries& entries, TGui* gui);
-  // A menu from its block: TITLE, COMMAND lines and nested sub-menus.
+  // A menu from its block: TITLE, COMMAND lines and nested sub-menus. depth is the menu's
+  // own (1 for a top-level menu); sub-menus below the GUI files' nesting limit are left out
+  // with a notice, as menus recurse per level.
   virtual MenuPtr getMenu(const TGuiEntries& entries, const std::string& name, int first,
-                          TGui* gui);
+                          TGui* gui, int depth = 1);
 };

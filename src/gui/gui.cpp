@@ -80,6 +80,38 @@ void checkNumbers(const TSmallObject& d) {
   }
 }
 
+// The file a value names: the whole value for pictures, fonts and themes, the part before
+// "|" for a text reference "[file|line]"; "" when the value names no file.
+std::string namedFile(const std::string& key, const std::string& value) {
+  if (key == "GFX" || key == "ADDGFX" || key == "URL") return value;
+  const std::string t = str::trim(value);
+  const size_t bar = t.find('|');
+  if (key != "TXT" || t.size() < 2 || t.front() != '[' || t.back() != ']' || bar == std::string::npos)
+    return "";
+  return str::trim(t.substr(1, bar - 1));
+}
+
+// Files a declaration names lie inside the installation folder: a path that is absolute or
+// climbs out with ".." is dropped with a notice, as if the value were not given.
+void keepPathsInside(TSmallObject& d) {
+  for (const auto& t : d._tokeny) {
+    auto* e = dynamic_cast<TSimpleEntry*>(t.get());
+    if (!e || e->_value.empty()) continue;
+    const std::string named = namedFile(str::upper(e->_typ), e->_value);
+    if (named.empty() || isContentPath(named)) continue;
+    errorNotice("Sciezka poza folderem gry : " + e->_typ + " = " + e->_value);
+    e->_value.clear();
+  }
+}
+
+// Moves pos past the "}" that closes the block just opened, without recursing.
+void skipBlock(const TGuiWords& tokens, size_t& pos) {
+  for (int open = 1; pos < tokens.size() && open > 0; ++pos) {
+    if (tokens[pos].is("{")) ++open;
+    if (tokens[pos].is("}")) --open;
+  }
+}
+
 }  // namespace
 
 TGuiSounds& guiSounds() {
@@ -243,7 +275,7 @@ std::vector<TGuiWords> TGui::_odbierzDeklaracje(const TGuiWords& tokens) const {
 std::shared_ptr<TSmallObject> TGui::dodajObiektZlozony(const std::string& typ,
                                                        const std::string& name,
                                                        const TGuiWords& tokens, size_t& pos,
-                                                       bool nestable) {
+                                                       bool nestable, int depth) {
   auto block = std::make_shared<TSmallObject>();
   block->_typ = typ;
   block->_name = name;
@@ -262,7 +294,12 @@ std::shared_ptr<TSmallObject> TGui::dodajObiektZlozony(const std::string& typ,
           state = 3;
         } else if (nestable && pos < tokens.size() && tokens[pos].is("{")) {
           ++pos;
-          block->_tokeny.push_back(dodajObiektZlozony(key, t.text, tokens, pos, true));
+          if (depth < kMaxGuiNesting) {
+            block->_tokeny.push_back(dodajObiektZlozony(key, t.text, tokens, pos, true, depth + 1));
+          } else {
+            errorNotice("Zbyt gleboko zagniezdzony blok :" + t.text);
+            skipBlock(tokens, pos);
+          }
           state = 1;
         } else {
           errorNotice("Nieprawidlowy wpis :" + t.text);
@@ -328,6 +365,7 @@ void TGui::Load(const std::string& path) {
     try {
       if (const auto d = _createSimpleEntry(declaration)) {
         checkNumbers(*d);
+        keepPathsInside(*d);
         dodajObiekt(*d);
       }
     } catch (const std::exception& ex) {

@@ -100,11 +100,12 @@ class TGui {
   // has no name.
   virtual std::shared_ptr<TSmallObject> _createSimpleEntry(const TGuiWords& tokens);
   // A nested block (BAR menus) from tokens[pos], which is just past its "{"; pos ends past
-  // its "}".
+  // its "}". depth counts the blocks it sits in, itself included; a block that would nest
+  // deeper than kMaxGuiNesting is skipped whole with a notice.
   virtual std::shared_ptr<TSmallObject> dodajObiektZlozony(const std::string& typ,
                                                            const std::string& name,
                                                            const TGuiWords& tokens, size_t& pos,
-                                                           bool nestable);
+                                                           bool nestable, int depth = 1);
   // Builds the object of one declaration and files it.
   virtual void dodajObiekt(const TSmallObject& declaration);
   // The file's text cut into tokens. An over-long token is cut short with a notice.
@@ -131,6 +132,11 @@ struct TGuiSounds {
   std::function<void()> over;
 };
 TGuiSounds& guiSounds();
+
+// How deep blocks may nest in a GUI file (a declaration is depth 1, a menu of a bar 2, its
+// sub-menu 3). Real menus go three deep; the reader and the menus recurse per level, so a
+// broken file full of "{" must not exhaust the stack.
+constexpr int kMaxGuiNesting = 32;
 
 // The longest token a GUI file may hold; anything longer is content gone wrong (an
 // unclosed quote swallowing the rest of the file).

@@ -22,7 +22,7 @@ enum class Handle { TopLeft, TopRight, BottomRight, BottomLeft, Centre, TopCentr
 // The picture a theme key names, with its handle; null when the key is absent or the picture
 // cannot be read (the slot then stays empty and is skipped when drawing).
 ImagePtr loadPiece(const TRCMFile& file, const std::string& key, Handle handle) {
-  const std::string path = file.getString(key);
+  const std::string path = readContentPath(file, key, file._path);
   if (path.empty()) return nullptr;
   ImagePtr image = loadImage(path);
   if (!image) return nullptr;
@@ -110,8 +110,8 @@ void TTheme::loadBelkaGFX(const TRCMFile& file) {
 }
 
 void TTheme::loadSuwakGFX(const TRCMFile& file) {
-  suwakUrl[0] = file.getString("TEMAT::SUWAK::przyciskGora");
-  suwakUrl[1] = file.getString("TEMAT::SUWAK::przyciskDol");
+  suwakUrl[0] = readContentPath(file, "TEMAT::SUWAK::przyciskGora", file._path);
+  suwakUrl[1] = readContentPath(file, "TEMAT::SUWAK::przyciskDol", file._path);
   for (int i = 0; i < 2; ++i) {
     _suwakImg[i] = nullptr;
     if (suwakUrl[i].empty()) continue;

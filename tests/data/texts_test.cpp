@@ -107,6 +107,36 @@ TEST_F(TxtFileTest, LanguageGoesIntoThePath) {
   }
 }
 
+TEST_F(TxtFileTest, TextsNeverComeFromOutsideTheInstallationFolder) {
+  // "txt/lang.txt" names the language: a name that climbs out of "txt/" is not followed.
+  write("txt/en/popup.txt", "Yes\n");
+  write("secret.txt", "private\n");
+  write("txt/secret.txt", "private\n");
+  struct Case {
+    const char* language;
+    std::string path;
+    std::string first;
+  };
+  const Case cases[] = {
+      {"..", "txt/#LANG#/secret.txt", kMissing},  // English has no such file
+      {"..", "txt/#LANG#/popup.txt", "Yes"},
+      {"/tmp", "txt/#LANG#/popup.txt", "Yes"},
+      {"en/../..", "txt/#LANG#/popup.txt", "Yes"},
+      {"en", "txt/../secret.txt", kMissing},
+      {"en", "txt/en/../../secret.txt", kMissing},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path + " in " + c.language);
+    gameLanguage() = c.language;
+    testing::internal::CaptureStderr();
+    const TTxtFile file = loadTextFile(folder_ + "/" + c.path);
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(getText(file, 1), c.first);
+    EXPECT_FALSE(message.empty()) << "the refusal is reported";
+  }
+  gameLanguage() = "en";
+}
+
 TEST_F(TxtFileTest, MissingFileGivesMarkersAndAMessage) {
   gameLanguage() = "xx";
   testing::internal::CaptureStderr();

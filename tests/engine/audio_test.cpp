@@ -135,14 +135,14 @@ const Fixtures& fixtures() {
   return files;
 }
 
-// Polls until the channel stops; its running time in ms, or -1 when it was still
-// playing after limitMs.
-int msUntilStopped(TChannel& channel, int limitMs) {
-  const auto start = std::chrono::steady_clock::now();
+using Clock = std::chrono::steady_clock;
+
+// Polls until the channel stops; the time in ms from `queued` (taken just before the call
+// that set the sound going), or -1 when it was still playing limitMs after it. Timed from
+// the queueing, a busy machine can only make a sound seem longer, never shorter.
+int msUntilStopped(TChannel& channel, int limitMs, Clock::time_point queued) {
   for (;;) {
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                        std::chrono::steady_clock::now() - start)
-                        .count();
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - queued).count();
     if (!channel.playing()) return static_cast<int>(ms);
     if (ms > limitMs) return -1;
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -235,8 +235,9 @@ TEST_P(AudioContract, PlayRunsUntilStopped) {
 TEST_P(AudioContract, OneShotEndsByItselfAfterItsLength) {
   const SoundPtr sound = load(fixtures().blip);
   ASSERT_NE(sound, nullptr);
+  const auto queued = Clock::now();
   const ChannelPtr channel = sound->play();
-  const int ranMs = msUntilStopped(*channel, 2000);
+  const int ranMs = msUntilStopped(*channel, 2000, queued);
   EXPECT_GE(ranMs, 40) << "ended long before its 80 ms";
   EXPECT_NE(ranMs, -1) << "still playing after 2 s";
 }
@@ -259,10 +260,11 @@ TEST_P(AudioContract, PausedChannelHoldsItsPlaceUntilResumed) {
   sleepMs(200);
   EXPECT_TRUE(channel->playing());
   EXPECT_TRUE(channel->paused());
+  const auto queued = Clock::now();
   channel->setPaused(false);
   EXPECT_FALSE(channel->paused());
   EXPECT_TRUE(channel->playing());
-  EXPECT_NE(msUntilStopped(*channel, 2000), -1);
+  EXPECT_NE(msUntilStopped(*channel, 2000, queued), -1);
 }
 
 TEST_P(AudioContract, CueWaitsUntilResumed) {
@@ -279,10 +281,11 @@ TEST_P(AudioContract, CueWaitsUntilResumed) {
     sleepMs(150);
     EXPECT_TRUE(channel->paused());
     EXPECT_TRUE(channel->playing());
+    const auto queued = Clock::now();
     channel->setPaused(false);
     EXPECT_FALSE(channel->paused());
     EXPECT_TRUE(channel->playing());
-    const int ranMs = msUntilStopped(*channel, 2000);
+    const int ranMs = msUntilStopped(*channel, 2000, queued);
     EXPECT_GE(ranMs, 40) << "ended long before its 80 ms";
     EXPECT_NE(ranMs, -1);
   }
@@ -294,10 +297,11 @@ TEST_P(AudioContract, PlayingOnABusyChannelReplacesItsSound) {
   ASSERT_TRUE(loop && blip);
   const ChannelPtr channel = loop->play();
   channel->setVolume(0.5f);
+  const auto queued = Clock::now();
   EXPECT_EQ(blip->play(channel), channel);
   EXPECT_EQ(channel->volume(), 0.5f) << "settings belong to the channel";
   // Only the one-shot is left, so the channel falls silent by itself.
-  EXPECT_NE(msUntilStopped(*channel, 2000), -1);
+  EXPECT_NE(msUntilStopped(*channel, 2000, queued), -1);
 }
 
 TEST_P(AudioContract, RateChangesHowLongASoundLasts) {
@@ -305,8 +309,9 @@ TEST_P(AudioContract, RateChangesHowLongASoundLasts) {
   ASSERT_NE(sound, nullptr);
   const ChannelPtr channel = sound->cue();
   channel->setRate(4.0f);
+  const auto queued = Clock::now();
   channel->setPaused(false);
-  const int ranMs = msUntilStopped(*channel, 2000);
+  const int ranMs = msUntilStopped(*channel, 2000, queued);
   EXPECT_NE(ranMs, -1);
   EXPECT_LT(ranMs, 400) << "500 ms at four times the speed";
 }
@@ -418,8 +423,9 @@ TEST_F(AudioDevice, SoundsOutliveClosingTheDeviceAndThenPlaySilently) {
   const ChannelPtr channel = sound->play();
   closeAudio();
   EXPECT_FALSE(channel->playing());
+  const auto queued = Clock::now();
   EXPECT_TRUE(sound->play(channel)->playing());
-  EXPECT_NE(msUntilStopped(*channel, 2000), -1);
+  EXPECT_NE(msUntilStopped(*channel, 2000, queued), -1);
   EXPECT_TRUE(openAudio());
 }
 

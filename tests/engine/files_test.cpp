@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -136,6 +137,95 @@ TEST_F(FilesTest, SavedTextReadsBackWithTheGameBytes) {
   ASSERT_TRUE(saveText("café", at("narrow.txt")));
   EXPECT_EQ(read("narrow.txt"), "caf\xE9");
   EXPECT_EQ(loadText(at("narrow.txt")), "café");
+}
+
+TEST_F(FilesTest, TextThatLooksLikeAByteOrderMarkReadsBackUnchanged) {
+  // One byte per character, these texts would start with a mark and read back as UTF-16
+  // or UTF-8; they are saved as UTF-16 instead.
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string bytes;  // "" when only the round trip matters
+  };
+  const Case cases[] = {
+      {"\\xFF\\xFE", "ÿþab", raw({0xFF, 0xFE, 0xFF, 0, 0xFE, 0, 'a', 0, 'b', 0})},
+      {"\\xFE\\xFF", "þÿ", raw({0xFF, 0xFE, 0xFE, 0, 0xFF, 0})},
+      {"\\xEF\\xBB\\xBF", "ï»¿x", raw({0xFF, 0xFE, 0xEF, 0, 0xBB, 0, 0xBF, 0, 'x', 0})},
+      {"the mark alone", "ÿþ", ""},
+      {"half a UTF-8 mark stays narrow", "ï»x", "\xEF\xBBx"},
+      {"the mark later in the text stays narrow", "aÿþ", "a\xFF\xFE"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(saveText(c.text, at("marked.txt")));
+    if (!c.bytes.empty()) {
+      EXPECT_EQ(read("marked.txt"), c.bytes);
+    }
+    EXPECT_EQ(loadText(at("marked.txt")), c.text);
+  }
+}
+
+TEST_F(FilesTest, StaleTemporarySaveFilesAreClearedAndNothingElse) {
+  // A process that has ended: its temporaries are stale.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) ::_exit(0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  const std::string dead = std::to_string(child);
+  const std::string alive = std::to_string(::getpid());
+  const std::vector<std::string> stale = {
+      ".settings.dat.tmp" + dead + "-0",
+      "Profiles/.player.dat.tmp" + dead + "-17",
+      ".a.tmp5.dat.tmp" + dead + "-2",
+  };
+  const std::vector<std::string> kept = {
+      "settings.dat",
+      ".settings.dat.tmp" + alive + "-3",  // a save of this very process
+      ".settings.dat.tmp1-4",              // process 1 always runs
+      "notes.tmp" + dead + "-1",           // not one of ours: no leading dot
+      ".x.tmp" + dead + "a-1",
+      ".x.tmp" + dead + "-",
+      ".x.tmp-1",
+      ".tmp" + dead + "-1",
+      "Profiles/player.dat",
+  };
+  for (const std::string& name : stale) write(name, "half");
+  for (const std::string& name : kept) write(name, "keep");
+  EXPECT_EQ(clearStaleSaveFiles(root_.string()), static_cast<int>(stale.size()));
+  for (const std::string& name : stale) EXPECT_FALSE(fs::exists(at(name))) << name;
+  for (const std::string& name : kept) EXPECT_EQ(read(name), "keep") << name;
+  EXPECT_EQ(clearStaleSaveFiles(at("no-such-folder")), 0);
+}
+
+TEST_F(FilesTest, ContentPathsStayInsideTheirFolder) {
+  struct Case {
+    const char* path;
+    bool content;
+    bool parent;
+  };
+  const Case cases[] = {
+      {"gfx/cards/coin-1.png", true, false},
+      {"data\\levels\\a.lvl", true, false},
+      {"a..b/..c/d..", true, false},
+      {".hidden/x", true, false},
+      {"", false, false},
+      {"/etc/passwd", false, false},
+      {"\\share\\x", false, false},
+      {"C:\\game\\x.png", false, false},
+      {"c:x.png", false, false},
+      {"..", false, true},
+      {"../x.png", false, true},
+      {"gfx/../../x.png", false, true},
+      {"gfx\\..\\x.png", false, true},
+      {"gfx/..", false, true},
+      {"/abs/../x", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(isContentPath(c.path), c.content);
+    EXPECT_EQ(namesParentFolder(c.path), c.parent);
+  }
 }
 
 TEST_F(FilesTest, Latin1FileRoundTripsToItsExactBytes) {

@@ -42,6 +42,25 @@ TEST(Font, EmbeddedTypefaceLoadsAtEverySize) {
   EXPECT_EQ(loadImageFont("gfx/fonts/missing.ttf", 20), nullptr);
 }
 
+TEST(Font, SizesBeyondTheLimitAreRefused) {
+  // A GUI file once asked for 60000 pixels: drawing one glyph wanted 3 GB.
+  struct Case {
+    int px;
+    bool loads;
+  } const cases[] = {{kMaxFontSize, true}, {kMaxFontSize + 1, false}, {60000, false}, {2147483647, false},
+                     {0, false}, {-5, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.px);
+    EXPECT_EQ(loadImageFont("incbin::font.ttf", c.px) != nullptr, c.loads);
+  }
+  // The largest allowed size still draws a glyph.
+  const FontPtr big = loadImageFont("incbin::font.ttf", kMaxFontSize);
+  ASSERT_NE(big, nullptr);
+  const TImageGlyph* glyph = big->glyph(U'W');
+  ASSERT_NE(glyph, nullptr);
+  EXPECT_NE(glyph->image, nullptr);
+}
+
 TEST(Font, SmoothGlyphsArePaddedByOnePixel) {
   const FontPtr smooth = loadImageFont("incbin::font.ttf", 30, FONT_SMOOTH);
   const FontPtr sharp = loadImageFont("incbin::font.ttf", 30, 0);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 
 #include "engine/image.h"
@@ -33,6 +34,56 @@ void writeBytes(const std::string& path, const std::string& bytes) {
 std::string readBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The file's bytes with the picture size its header announces replaced: the SOF marker of a
+// JPEG, the IHDR chunk of a PNG (with its checksum made right again).
+std::string withAnnouncedSize(std::string bytes, unsigned width, unsigned height) {
+  const auto put16 = [&](size_t at, unsigned v) {
+    bytes[at] = static_cast<char>(v >> 8);
+    bytes[at + 1] = static_cast<char>(v);
+  };
+  const auto put32 = [&](size_t at, std::uint32_t v) {
+    put16(at, v >> 16);
+    put16(at + 2, v & 0xFFFF);
+  };
+  if (bytes.compare(1, 3, "PNG") == 0) {
+    put32(16, width);
+    put32(20, height);
+    std::uint32_t crc = 0xFFFFFFFF;  // over the chunk type and data, bytes 12..28
+    for (size_t i = 12; i < 29; ++i) {
+      crc ^= static_cast<unsigned char>(bytes[i]);
+      for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+    }
+    put32(29, ~crc);
+    return bytes;
+  }
+  for (size_t i = 2; i + 9 < bytes.size(); ++i) {
+    const unsigned char marker = static_cast<unsigned char>(bytes[i + 1]);
+    if (bytes[i] == '\xFF' && (marker == 0xC0 || marker == 0xC2)) {
+      put16(i + 5, height);
+      put16(i + 7, width);
+      break;
+    }
+  }
+  return bytes;
+}
+
+// The process's peak resident memory in kilobytes since resetPeakMemory, -1 when the
+// system does not tell.
+long peakMemoryKb() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+  return -1;
+}
+
+bool resetPeakMemory() {
+  std::ofstream clear("/proc/self/clear_refs");
+  clear << "5";
+  clear.flush();
+  return static_cast<bool>(clear);
 }
 
 class ImageTest : public ::testing::Test {
@@ -123,6 +174,59 @@ TEST_F(ImageTest, BrokenFilesGiveNull) {
   }
   EXPECT_NE(loadImage(dir + "/good.png"), nullptr);
   EXPECT_NE(loadImage(dir + "/good.jpg"), nullptr);
+}
+
+TEST_F(ImageTest, HugeAnnouncedSizesAreRefusedBeforeDecoding) {
+  // Each file is a few hundred bytes whose header announces a picture of gigabytes. The
+  // loader must refuse it from the header alone, never allocating the picture or the
+  // decoder's whole-image buffers.
+  ASSERT_TRUE(savePixmapPNG(blackCornerPicture(), dir + "/small.png"));
+  ASSERT_TRUE(harness::writeJpeg(dir + "/small.jpg", blackCornerPicture()));
+  ASSERT_TRUE(harness::writeJpeg(dir + "/progressive.jpg", blackCornerPicture(), 95, true));
+  struct Case {
+    const char* name;
+    const char* source;
+    unsigned width, height;
+  };
+  const Case cases[] = {
+      {"png beyond the side limit", "/small.png", 21000, 20000},
+      {"png of 16000 x 16000", "/small.png", 16000, 16000},
+      {"baseline jpeg beyond the side limit", "/small.jpg", 21000, 20000},
+      {"baseline jpeg of 16000 x 16000", "/small.jpg", 16000, 16000},
+      {"progressive jpeg beyond the side limit", "/progressive.jpg", 21000, 20000},
+      {"progressive jpeg of 16000 x 16000", "/progressive.jpg", 16000, 16000},
+  };
+  constexpr long kAllowedGrowthKb = 48 * 1024;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    const std::string source = readBytes(dir + k.source);
+    ASSERT_FALSE(source.empty());
+    const std::string path = dir + "/huge-" + (k.source + 1);
+    writeBytes(path, withAnnouncedSize(source, k.width, k.height));
+    ASSERT_EQ(readBytes(path).size(), source.size());
+    if (!resetPeakMemory()) GTEST_SKIP() << "peak memory cannot be reset here";
+    const long before = peakMemoryKb();
+    TPixmap pixmap;
+    bool alpha = false;
+    EXPECT_FALSE(loadPixmap(path, pixmap, alpha));
+    EXPECT_EQ(loadImage(path), nullptr);
+    EXPECT_LT(peakMemoryKb() - before, kAllowedGrowthKb);
+  }
+  // The same files at their real size still load: only the announced size was wrong.
+  for (const char* name : {"/small.png", "/small.jpg", "/progressive.jpg"}) {
+    SCOPED_TRACE(name);
+    EXPECT_NE(loadImage(dir + name), nullptr);
+  }
+}
+
+TEST_F(ImageTest, AnimationCellsFromContentCannotWrapAround) {
+  ASSERT_TRUE(savePixmapPNG(blackCornerPicture(), dir + "/cells.png"));
+  // first + count beyond the int range must read as too many cells, not as a small number.
+  EXPECT_EQ(loadAnimImage(dir + "/cells.png", 8, 8, 2147483600, 100), nullptr);
+  EXPECT_EQ(loadAnimImage(dir + "/cells.png", 8, 8, 1, 2147483647), nullptr);
+  const ImagePtr all = loadAnimImage(dir + "/cells.png", 8, 8, 0, 16);
+  ASSERT_NE(all, nullptr);
+  EXPECT_EQ(all->frameCount(), 16);
 }
 
 TEST_F(ImageTest, PathsIgnoreLetterCase) {

@@ -168,6 +168,25 @@ TEST_F(MenuBar, BuiltFromItsDeclaration) {
   EXPECT_EQ(zoom->_comRect->y, zoom->dim->y);
 }
 
+TEST_F(MenuBar, MenusBuiltInCodeStopAtTheNestingLimit) {
+  // A declaration made by code, not read from a file, is cut as deep as a file would be.
+  constexpr int kLevels = 5000;
+  auto deepest = block("M" + std::to_string(kLevels), {entry("TITLE", "t")});
+  for (int i = kLevels - 1; i >= 1; --i)
+    deepest = block("M" + std::to_string(i), {entry("TITLE", "t"), deepest});
+  NoticeLog notices;
+  const auto deep = TBelka::createFromList("deep", {entry("TEMAT", "testtheme"), deepest}, &gui);
+  ASSERT_NE(deep, nullptr);
+  ASSERT_EQ(deep->_menusList.size(), 1u);
+  // The bar is the first level: its menus fill the rest.
+  int levels = 1;
+  for (TMenu* m = deep->_menusList[0].get(); m; ++levels)
+    m = m->_barTitles.empty() ? nullptr : m->_barTitles[0]->asMenu();
+  EXPECT_EQ(levels, kMaxGuiNesting);
+  EXPECT_EQ(notices.texts,
+            Strings{" >> BLAD! << : Zbyt gleboko zagniezdzony blok :M" + std::to_string(kMaxGuiNesting)});
+}
+
 TEST_F(MenuBar, ChosenLineIsReportedForExactlyOneFrame) {
   EXPECT_EQ(file->_dBoxA, 0) << "menus start closed";
   clickOn(file);

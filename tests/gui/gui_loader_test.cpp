@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "engine/draw.h"
 #include "engine/files.h"
 #include "engine/input.h"
+#include "engine/text.h"
 #include "frame/screen.h"
 #include "gui/button.h"
 #include "gui/gui_test_support.h"
@@ -105,6 +107,37 @@ TEST(GuiTokens, OverlongTokenIsCutWithANotice) {
   EXPECT_TRUE(notices.has("Za dlugi wpis")) << notices.all();
 }
 
+// How many blocks deep the object goes, itself included.
+int blockDepth(const TSmallObject& o) {
+  int deepest = 0;
+  for (const auto& t : o._tokeny)
+    if (const auto* b = dynamic_cast<const TSmallObject*>(t.get())) deepest = std::max(deepest, blockDepth(*b));
+  return deepest + 1;
+}
+
+TEST(GuiTokens, DeepNestingIsCutWithOneNotice) {
+  // Twenty thousand menu blocks inside one bar once overflowed the stack.
+  constexpr int kBlocks = 20000;
+  std::string text = "BAR b { POSITION = \"0 0\"";
+  for (int i = 0; i < kBlocks; ++i) text += " MENU m" + std::to_string(i) + " { TITLE = t";
+  for (int i = 0; i < kBlocks; ++i) text += " }";
+  text += " WIDTH = 300 } TEXT after { TXT = x }";
+  NoticeLog notices;
+  TGui gui;
+  const std::vector<TGuiWords> declarations = gui._odbierzDeklaracje(gui.stworzListyTokenow(text));
+  ASSERT_EQ(declarations.size(), 2u);
+  const auto bar = gui._createSimpleEntry(declarations[0]);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(blockDepth(*bar), kMaxGuiNesting);
+  // The entry after the skipped blocks still belongs to the bar.
+  EXPECT_EQ(entryValue(bar->_tokeny, "WIDTH"), "300");
+  const auto after = gui._createSimpleEntry(declarations[1]);
+  ASSERT_NE(after, nullptr);
+  EXPECT_EQ(dumpBlock(*after), "TEXT after{TXT=x}");
+  const std::string skipped = "m" + std::to_string(kMaxGuiNesting - 1);
+  EXPECT_EQ(notices.texts, std::vector<std::string>{" >> BLAD! << : Zbyt gleboko zagniezdzony blok :" + skipped});
+}
+
 class GuiFiles : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -156,48 +189,57 @@ class GuiFiles : public ::testing::Test {
 };
 
 TEST_F(GuiFiles, MalformedFilesShowTheirNoticeAndKeepWorking) {
+  // Each case shows exactly these notices, in this order, each with the game's prefix;
+  // "FILE" stands for the GUI file's absolute path.
+  using Notices = std::vector<std::string>;
   struct Case {
     const char* name;
     const char* text;
-    const char* notice;
+    Notices notices;
+    bool buttonMade;
+    const char* stderrPart = "";  // a line other loaders write instead
   };
   const Case cases[] = {
       {"unbalanced braces", "BUTTON a { TYP = SIMPLE_BUTTON GFX = pic/b.png { { POSITION = \"5 5\"",
-       ""},
-      {"missing =", "BUTTON a { GFX pic/b.png }", "Nieprawidlowy wpis :pic/b.png"},
+       {"Nieprawidlowy wpis :{", "Nieprawidlowy wpis :5 5"}, true},
+      {"missing =", "BUTTON a { GFX pic/b.png }", {"Nieprawidlowy wpis :pic/b.png"}, true},
       {"value that is no number", "BUTTON a { GFX = pic/b.png POSITION = \"1OO 2x\" }",
-       "Nieprawidlowa wartosc : POSITION = 1OO 2x"},
+       {"Nieprawidlowa wartosc : POSITION = 1OO 2x"}, true},
       {"unknown font", "BUTTON a { TYP = TEXT_BUTTON TXT = Hi FONT = nope }",
-       "Nie znaleziono czcionki : nope"},
+       {"Nie znaleziono czcionki : nope"}, true},
       {"unknown button type", "BUTTON a { TYP = simple_button }",
-       "Unknown button type : 'simple_button' !"},
+       {"Unknown button type : 'simple_button' !"}, false},
       {"animated button without schema", "BUTTON a { TYP = ANIM_BUTTON GFX = pic/b.png }",
-       "Nieprawidlowy schemat :"},
+       {"Nieprawidlowy schemat :"}, true},
       {"schema without NORMAL", "BUTTON a { TYP = ANIM_BUTTON GFX = pic/b.png SCHEMAT = \"[OVER] 1\" }",
-       "Nie okreslono znacznika animacji [NORMAL] w schemacie:[OVER] 1"},
-      {"font size that is no number", "FONT f { URL = x SIZE = abc }\nBUTTON a { TYP = TEXT_BUTTON TXT = Hi FONT = f }",
-       "Nieprawidlowa wartosc : SIZE = abc"},
-      {"font without a path", "FONT f { SIZE = 20 }", "Nie podano scierzki do czcionki."},
-      {"theme without a path", "THEME t { }", "No path for theme file!"},
-      {"missing picture", "BUTTON a { GFX = pic/none.png }", ""},
-      {"1 MB token", nullptr, "Za dlugi wpis"},
+       {"Blad! Nie okreslono znacznika animacji [NORMAL] w schemacie:[OVER] 1"}, true},
+      {"font size that is no number",
+       "FONT f { URL = x SIZE = abc }\nBUTTON a { TYP = TEXT_BUTTON TXT = Hi FONT = f }",
+       {"Nieprawidlowa wartosc : SIZE = abc", "Nie moge znalezc czcionki : x"}, true},
+      {"font without a path", "FONT f { SIZE = 20 }", {"Nie podano scierzki do czcionki."}, false},
+      {"theme without a path", "THEME t { }", {"No path for theme file!"}, false},
+      {"missing picture", "BUTTON a { GFX = pic/none.png }", {}, true,
+       "Couldn't load image file: pic/none.png"},
+      {"1 MB token", nullptr, {"Za dlugi wpis w pliku (ponad 4096 znakow) : FILE"}, true},
   };
   const std::string huge = "BUTTON a { GFX = \"" + std::string(1 << 20, 'x') + " }";
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     NoticeLog notices;
-    const GuiPtr gui = loadGui(write("bad.gui", k.text ? k.text : huge));
-    if (*k.notice) {
-      EXPECT_TRUE(notices.has(k.notice)) << notices.all();
-    }
+    const std::string file = write("bad.gui", k.text ? k.text : huge);
+    testing::internal::CaptureStderr();
+    const GuiPtr gui = loadGui(file);
+    const std::string said = testing::internal::GetCapturedStderr();
+    Notices expected;
+    for (const std::string& n : k.notices)
+      expected.push_back(" >> BLAD! << : " + str::replaceAll(n, "FILE", absolutePath(file)));
+    EXPECT_EQ(notices.texts, expected);
+    EXPECT_EQ(gui->get<TButton>("a") != nullptr, k.buttonMade);
+    EXPECT_NE(said.find(k.stderrPart), std::string::npos) << said;
     // Still a working GUI: a frame over everything and a draw.
     frame(*gui, 20, 20, true);
     gui->draw();
   }
-  // The unbalanced file still made its button.
-  NoticeLog none;
-  const GuiPtr gui = loadGui(write("bad.gui", cases[0].text));
-  EXPECT_NE(gui->get<TButton>("a"), nullptr);
 }
 
 TEST_F(GuiFiles, MissingFileGivesAnEmptyGuiAndANotice) {
@@ -287,6 +329,40 @@ TEST_F(GuiFiles, PathsAreRelativeToTheFileAndTheFolderComesBack) {
   EXPECT_NE(a->_image, nullptr);
   EXPECT_EQ(a->_txt, "second");
   EXPECT_EQ(gui->_myPath, absolutePath(path));
+}
+
+TEST_F(GuiFiles, FilesOutsideTheInstallationFolderAreNotRead) {
+  // Every file named exists; only those named from inside the GUI's folder are read.
+  write("lines.txt", "outside\n");
+  write("sub/lines.txt", "inside\n");
+  write("sub/pic/b.png", harness::readFile(folder + "/pic/b.png"));
+  const std::string absolute = folder + "/pic/b.png";
+  const std::string path = write("sub/paths.gui",
+                                 "BUTTON in { GFX = pic/b.png TXT = \"[lines.txt|1]\" }\n"
+                                 "BUTTON up { GFX = ../pic/b.png TXT = \"[../lines.txt|1]\" }\n"
+                                 "BUTTON abs { GFX = \"" + absolute + "\" }\n"
+                                 "THEME t { URL = \"..\\theme.txt\" }\n");
+  NoticeLog notices;
+  const GuiPtr gui = loadGui(path);
+  const auto in = gui->get<TButton>("in");
+  const auto up = gui->get<TButton>("up");
+  const auto abs = gui->get<TButton>("abs");
+  ASSERT_NE(in, nullptr);
+  ASSERT_NE(up, nullptr);
+  ASSERT_NE(abs, nullptr);
+  EXPECT_NE(in->_image, nullptr);
+  EXPECT_EQ(in->_txt, "inside");
+  EXPECT_EQ(up->_image, nullptr);
+  EXPECT_NE(up->_txt, "outside");
+  EXPECT_EQ(abs->_image, nullptr);
+  const std::string prefix = " >> BLAD! << : Sciezka poza folderem gry : ";
+  EXPECT_EQ(notices.texts, (std::vector<std::string>{
+                               prefix + "GFX = ../pic/b.png",
+                               prefix + "TXT = [../lines.txt|1]",
+                               prefix + "GFX = " + absolute,
+                               prefix + "URL = ..\\theme.txt",
+                               " >> BLAD! << : No path for theme file!",
+                           }));
 }
 
 TEST_F(GuiFiles, ReloadKeyRebuildsFromTheFile) {

@@ -147,6 +147,24 @@ TEST_F(Themes, MissingFileAndPiecesLeaveEmptySlots) {
   EXPECT_EQ(at(shot, 100, 100), "0,0,0");
 }
 
+TEST_F(Themes, PiecesOutsideTheInstallationFolderAreNotRead) {
+  // The theme sits in deco/inner/; its pieces exist, but only one is named from inside.
+  createFolder(folder + "/deco/inner/pieces");
+  harness::writeFile(folder + "/deco/inner/pieces/lu.png", harness::readFile(folder + "/deco/pieces/lu.png"));
+  harness::writeFile(folder + "/deco/inner/theme.txt",
+                     "TEMAT {\n\tOKNO {\n\t\tleftUp = \"pieces/lu.png\"\n"
+                     "\t\tUp = \"../pieces/u.png\"\n"
+                     "\t\trightUp = \"" + folder + "/deco/pieces/ru.png\"\n\t}\n}\n");
+  testing::internal::CaptureStderr();
+  const ThemePtr theme = loadTheme("inner", folder + "/deco/inner/theme.txt");
+  const std::string messages = testing::internal::GetCapturedStderr();
+  EXPECT_NE(theme->oknoImg[PIECE_LEFT_UP], nullptr);
+  EXPECT_EQ(theme->oknoImg[PIECE_UP], nullptr);
+  EXPECT_EQ(theme->oknoImg[PIECE_RIGHT_UP], nullptr);
+  EXPECT_NE(messages.find("TEMAT::OKNO::Up = \"../pieces/u.png\" leads outside"), std::string::npos) << messages;
+  EXPECT_NE(messages.find("TEMAT::OKNO::rightUp"), std::string::npos) << messages;
+}
+
 TEST_F(Themes, TheGameThemeLoadsEveryPiece) {
   const std::string path = harness::gameFolder() + "/gfx/gui/window/temat1.txt";
   ASSERT_EQ(fileType(path), 1);

@@ -110,7 +110,7 @@ bool writeRgbPng(const std::string& path, const TPixmap& pixmap) {
   return std::fclose(file) == 0;
 }
 
-bool writeJpeg(const std::string& path, const TPixmap& pixmap, int quality) {
+bool writeJpeg(const std::string& path, const TPixmap& pixmap, int quality, bool progressive) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) return false;
   jpeg_compress_struct cinfo;
@@ -124,6 +124,7 @@ bool writeJpeg(const std::string& path, const TPixmap& pixmap, int quality) {
   cinfo.in_color_space = JCS_EXT_RGBA;
   jpeg_set_defaults(&cinfo);
   jpeg_set_quality(&cinfo, quality, TRUE);
+  if (progressive) jpeg_simple_progression(&cinfo);
   jpeg_start_compress(&cinfo, TRUE);
   while (cinfo.next_scanline < cinfo.image_height) {
     JSAMPROW row = const_cast<JSAMPROW>(pixmap.at(0, static_cast<int>(cinfo.next_scanline)));

@@ -27,8 +27,9 @@ std::string gameFolder();
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& bytes);
 
-// Writes test pictures: an RGB PNG (no alpha channel) and a baseline JPEG.
+// Writes test pictures: an RGB PNG (no alpha channel) and a baseline (or progressive) JPEG.
 bool writeRgbPng(const std::string& path, const TPixmap& pixmap);
-bool writeJpeg(const std::string& path, const TPixmap& pixmap, int quality = 95);
+bool writeJpeg(const std::string& path, const TPixmap& pixmap, int quality = 95,
+               bool progressive = false);
 
 }  // namespace harness

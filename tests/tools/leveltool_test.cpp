@@ -2,6 +2,7 @@
 // levels and on tiny levels written here whose outcome is known.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <regex>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -32,10 +34,29 @@ ToolRun leveltool(const std::string& args) {
   return run;
 }
 
+// A folder of this test's own below the system's temporary folder, removed with everything
+// in it when the test ends; runs side by side never share one.
+class PrivateFolder {
+ public:
+  PrivateFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "leveltool-test-XXXXXX").string();
+    if (::mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~PrivateFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  PrivateFolder(const PrivateFolder&) = delete;
+  PrivateFolder& operator=(const PrivateFolder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
 // A level of one 5 on the table with the given deck ids (id 3 is a 4).
-std::string tinyLevel(const std::string& name, const std::string& deck) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "leveltool-test";
-  std::filesystem::create_directories(dir);
+std::string tinyLevel(const std::filesystem::path& dir, const std::string& name, const std::string& deck) {
   const std::string path = (dir / name).string();
   int count = deck.empty() ? 0 : 1;
   std::ofstream f(path);
@@ -90,9 +111,11 @@ TEST(LevelTool, TinyLevelsAreJudgedByWhetherTheyCanBeCleared) {
       // A 4 to draw: the 5 goes onto it.
       {"clear.lvl", "3", 0, "RESULT: PASS", 100},
   };
+  const PrivateFolder folder;
+  ASSERT_FALSE(folder.path().empty());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string path = tinyLevel(c.name, c.deck);
+    const std::string path = tinyLevel(folder.path(), c.name, c.deck);
     const ToolRun run = leveltool("check --deals 3 --file '" + path + "'");
     EXPECT_EQ(run.status, c.status) << run.out;
     EXPECT_NE(run.out.find(c.verdict), std::string::npos) << run.out;

@@ -1,0 +1,22 @@
+#pragma once
+// Shared by the fuzz targets: a quiet headless set-up, the installation folder the build
+// assembled, and a private scratch folder where an input is written as a file, so each
+// target goes through the same loader the game calls.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace fuzz {
+
+// Headless, no message boxes; the content root is the installation folder. Call once.
+void setUp();
+// The installation folder the build assembled.
+const std::string& gameFolder();
+// A folder of this process's own, removed at exit. Inside it "data", "gfx" and "txt" lead
+// to the installation folder's, so paths an input names resolve as they do in the game.
+const std::string& scratchFolder();
+// Writes the input to name inside the scratch folder and gives the whole path.
+std::string writeInput(const std::string& name, const std::uint8_t* data, std::size_t size);
+
+}  // namespace fuzz
