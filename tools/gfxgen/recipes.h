@@ -79,6 +79,19 @@ Canvas coin_gold(const Context&);
 Canvas coin_silver(const Context&);
 Canvas gem_ruby(const Context&);
 
+// particles.cpp: 0..4 and the ring are white and tinted by the game; the drops, shards,
+// pebbles and snow lumps are coloured. Variants count from 1.
+Canvas particle_glow(const Context&);
+Canvas particle_star(const Context&);
+Canvas particle_spark(const Context&);
+Canvas particle_dot_small(const Context&);
+Canvas particle_dot_large(const Context&);
+Canvas particle_ring(const Context&);
+Canvas particle_drop(const Context&, int variant);
+Canvas particle_shard(const Context&, int variant);
+Canvas particle_pebble(const Context&, int variant);
+Canvas particle_snow(const Context&, int variant);
+
 // GUI theme and buttons
 // gui_pictures.cpp: the nine pieces of the window frame and of the menu box, in the order
 // the theme file names them; each is cut from one master panel.
