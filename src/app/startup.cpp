@@ -12,6 +12,7 @@
 #include "data/record_file.h"
 #include "data/texts.h"
 #include "effects/background.h"
+#include "effects/particles.h"
 #include "engine/audio.h"
 #include "engine/clock.h"
 #include "engine/draw.h"
@@ -19,6 +20,7 @@
 #include "engine/input.h"
 #include "engine/random.h"
 #include "engine/text.h"
+#include "frame/frame.h"
 #include "frame/options.h"
 #include "game/card_data.h"
 #include "game/events.h"
@@ -127,6 +129,20 @@ void createInstances() {
   swordPlay();
   mainGameHooks();
   mainGame();
+  // Effects hold still while the game is in the background; registered once per process.
+  static const bool effectsPause = (addPauseHandler(
+                                        [] {
+                                          TParticle::pauseAll();
+                                          TEmitter::pauseAll();
+                                        },
+                                        [] {
+                                          TParticle::resumeAll();
+                                          TEmitter::resumeAll();
+                                        }),
+                                    true);
+  (void)effectsPause;
+  liveParticles();
+  liveEmitters();
   // The screens around the table.
   mainMenu();
   levelPreview();
@@ -174,6 +190,7 @@ void loadGameContent() {
   loadResourceCatalogue();
   levelManager().setup();  // stages and the magic card table
   loadBackgroundCatalogue();
+  loadParticleImages();
   TMainGameHooks& hooks = mainGameHooks();
   hooks.gameMenu = [] { return gameMenu().mainLoop(); };
   hooks.levelEndScreen = [] { return levelSummary().mainLoop(); };

@@ -6,6 +6,7 @@
 #include "core/delta_time.h"
 #include "core/globals.h"
 #include "core/mouse.h"
+#include "effects/particles.h"
 #include "engine/draw.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
@@ -422,34 +423,34 @@ void TCard::generateWaterParticles() {
   for (int k = 0; k < 26; ++k) {
     const float px = rnd(x - w / 2, x + w / 2);
     const float py = rnd(y - h / 2, y + h / 2);
-    mainGame().particle("waterParticle", px, py, 2 * k, false);
+    waterParticle(px, py, 2 * k);
   }
 }
 
-void TCard::burst(const std::string& sound, const std::string& preset) {
+void TCard::burst(const std::string& sound, void (*fragment)(float, float, int, bool, ParticleList*)) {
   playSound(sound);
   for (int i = 0; i < 11; ++i) {
     const float px = x + static_cast<float>(rndInt(25, 45));
     const float py = y + static_cast<float>(rndInt(-70, 70));
-    mainGame().particle(preset, px, py, -100, false);
+    fragment(px, py, -100, false, nullptr);
   }
   for (int i = 0; i < 11; ++i) {
     const float px = x + static_cast<float>(rndInt(-45, 45));
     const float py = y + static_cast<float>(rndInt(25, 70));
-    mainGame().particle(preset, px, py, -100, true);
+    fragment(px, py, -100, true, nullptr);
   }
 }
 
-void TCard::generateSnowParticles() { burst("snow", "snowParticle"); }
+void TCard::generateSnowParticles() { burst("snow", snowParticle); }
 
-void TCard::generateRockParticles() { burst("stone", "rockParticle"); }
+void TCard::generateRockParticles() { burst("stone", rockParticle); }
 
 void TCard::generateFlyToComboParticles() {
   const int n = rndInt(5, 10) + 1;
   for (int i = 0; i < n; ++i) {
     const float px = x + static_cast<float>(rndInt(-40, 40));
     const float py = y + static_cast<float>(rndInt(-70, 70));
-    mainGame().particle("comboParticle", px, py, 0, false);
+    comboParticle(px, py, 0);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "effects/particles.h"
 #include "game/card_data.h"
 
 class TCard;
@@ -124,5 +125,6 @@ class TCard : public std::enable_shared_from_this<TCard> {
   bool maskUnderPointer();
   void startFlight(const std::string& kind, float fromX, float fromY, float toX, float toY,
                    int delay, bool levelCheck);
-  void burst(const std::string& sound, const std::string& preset);
+  // Rock or snow fragments: 11 falling right of the card and 11 to either side below it.
+  void burst(const std::string& sound, void (*fragment)(float, float, int, bool, ParticleList*));
 };

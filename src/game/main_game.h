@@ -4,8 +4,8 @@
 // undo) live in main_game_rules.cpp; the deal, the state machine and the end of a level in
 // main_game_flow.cpp; the drawing of the table in main_game_draw.cpp.
 //
-// The table calls its cards, level, flights, undo, swords, tokens and magic cards
-// directly. The parts around it that do not exist yet (sound, particles, captions, the
+// The table calls its cards, level, flights, undo, swords, tokens, magic cards and the
+// particles directly. The parts around it that do not exist yet (sound, captions, the
 // player's profile, awards, the head-up display, the level end screen, the in-game
 // menu, the tutorial, the newsletter) are reached through mainGameHooks(); each entry
 // goes when its part arrives. An empty hook does nothing (or answers "no"), and no rule
@@ -14,6 +14,7 @@
 #include <string>
 
 #include "frame/screen.h"
+#include "gui/gui_object.h"
 #include "game/card.h"
 #include "game/card_data.h"
 #include "game/level.h"
@@ -24,14 +25,6 @@ struct TMainGameHooks {
   // Captions: a picture caption at (x, y) for ms milliseconds; whether one is on screen.
   std::function<void(const std::string& name, float x, float y, int ms)> imgCaption;
   std::function<bool()> captionOnScreen;
-  // Particles: one particle of the preset at (x, y) after delay milliseconds; twoSided
-  // for the second rock and snow burst.
-  std::function<void(const std::string& preset, float x, float y, int delay, bool twoSided)> particle;
-  // Particles: the drive trail towards the multiplier display. Its arrival must call
-  // mainGame().raiseMultiplier(driveLength); while empty the multiplier rises at once.
-  std::function<void(float fromX, float fromY, float toX, float toY, int driveLength)> driveTrail;
-  // Particles: a named set of ribbons ("PERFECT-1" .. "PERFECT-3", "MAX-MULTI").
-  std::function<void(const std::string& set)> ribbons;
   // Profile: owned shop item ("UNDO-1", "SHOW-CARD", ...). Empty: levelLinks().haveItem.
   std::function<bool(const std::string& item)> haveItem;
   // Profile: hint level (first levels of the quest) and the cards-light-up option (true
@@ -53,9 +46,10 @@ struct TMainGameHooks {
   std::function<void()> checkMagicCardsAwards;
   // Quest objectives, checked while playing.
   std::function<void()> updateObjectives;
-  // Per-frame update and drawing of particles and captions.
-  std::function<void()> updateEffects;
-  std::function<void()> drawEffects;
+  // Captions: their per-frame update and drawing, and dropping them when the table is left.
+  std::function<void()> updateCaptions;
+  std::function<void()> drawCaptions;
+  std::function<void()> clearCaptions;
   // Head-up display. Empty: a plain text line with score, drive, multiplier and deck.
   std::function<void()> drawHud;
   // Head-up display: the screen shake when a token lands (zatrzas).
@@ -73,8 +67,6 @@ struct TMainGameHooks {
   // Sound manager: the level's music starts; it fades out when the table is left.
   std::function<void(int soundID)> levelMusic;
   std::function<void()> hideMusic;
-  // Particles, emitters and captions are dropped when the table is left.
-  std::function<void()> clearEffects;
   // The tutorial's per-frame check of the table (it may show a tip).
   std::function<void()> tutorialCheck;
   // The newsletter sign-up offer; true when the player signed up now (three wild cards).
@@ -118,6 +110,10 @@ class TMainGame : public TEkran {
   int undos = 1;
   // The last result handed to the profile (recordLevel); shown until a profile keeps it.
   int recordedTotal = 0;
+  // The multiplier bulbs; the one showing the multiplier receives the drive trail's glitter.
+  float bulbX[4] = {725, 781, 907, 964};
+  float bulbY[4] = {59, 76, 76, 59};
+  int numerBulb = 0;
   // Deck holder picture size; the deck area and the level's deck geometry follow it.
   float deckHolderW = 470, deckHolderH = 168;
 
@@ -158,6 +154,8 @@ class TMainGame : public TEkran {
   // The drive trail has arrived: the multiplier rises by (driveLength - 5) / 10.
   void raiseMultiplier(int driveLength);
   float getMaxDriveMultiplier() const;
+  // Where the bulb carrying the multiplier stands.
+  TDim getComboDim() const;
   void _controlKEYBOARD();
 
   // Flow --------------------------------------------------------------------------------
@@ -212,7 +210,6 @@ class TMainGame : public TEkran {
   bool haveItem(const std::string& item) const;
   void playSound(const std::string& name) const;
   void caption(const std::string& name, float x, float y, int ms) const;
-  void particle(const std::string& preset, float x, float y, int delay, bool twoSided = false) const;
   void shake() const;
   void checkMagicCardsAwards() const;
   bool hintLevel() const;

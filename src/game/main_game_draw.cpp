@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/globals.h"
+#include "effects/particles.h"
 #include "engine/draw.h"
 #include "engine/numbers.h"
 #include "game/flight.h"
@@ -21,9 +22,10 @@ void TMainGame::draw() {
   drawStandards();
   drawFlights();
   drawStandards();
-  if (mainGameHooks().drawEffects) mainGameHooks().drawEffects();
-  drawResources();  // tokens fly above the particles
+  if (mainGameHooks().drawCaptions) mainGameHooks().drawCaptions();
   _drawInfo();
+  drawParticles();
+  drawResources();  // tokens fly above the particles
   _drawBlackFade();
   drawStandards();
 }

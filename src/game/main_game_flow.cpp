@@ -9,6 +9,7 @@
 #include "engine/input.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
+#include "effects/particles.h"
 #include "engine/text.h"
 #include "frame/frame.h"
 #include "game/events.h"
@@ -34,10 +35,6 @@ bool leftPressed() {
 }
 
 bool captionOnScreen() { return mainGameHooks().captionOnScreen && mainGameHooks().captionOnScreen(); }
-
-void ribbons(const std::string& set) {
-  if (mainGameHooks().ribbons) mainGameHooks().ribbons(set);
-}
 
 void award(const std::string& name) {
   if (mainGameHooks().checkAward) mainGameHooks().checkAward(name);
@@ -155,7 +152,8 @@ void TMainGame::finish() {
   over = nullptr;
   showedCards.clear();
   goodCards.clear();
-  if (mainGameHooks().clearEffects) mainGameHooks().clearEffects();
+  clearEffects();
+  if (mainGameHooks().clearCaptions) mainGameHooks().clearCaptions();
   if (mainGameHooks().hideMusic) mainGameHooks().hideMusic();
   // A developer holding D keeps the table until the key is let go.
   while (keyDown('D') && !appTerminate()) pollSystem();
@@ -198,7 +196,9 @@ void TMainGame::update() {
 void TMainGame::updatePlay() {
   _updateState();
   updateFlights();
-  if (mainGameHooks().updateEffects) mainGameHooks().updateEffects();
+  updateParticles();
+  updateEmitters();
+  if (mainGameHooks().updateCaptions) mainGameHooks().updateCaptions();
   updateResources();
   _updateEndA();
   _updateComboAlpha();

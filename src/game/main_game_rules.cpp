@@ -8,8 +8,10 @@
 #include "core/mouse.h"
 #include "engine/clock.h"
 #include "engine/input.h"
+#include "engine/numbers.h"
 #include "engine/random.h"
 #include "game/events.h"
+#include "game/drive_trail.h"
 #include "game/flight.h"
 #include "game/main_game.h"
 #include "game/resource.h"
@@ -22,7 +24,6 @@ constexpr int kDeckClickGap = 500;  // ms between two accepted deck clicks
 constexpr int kCardPoints = 3, kMagicCardPoints = 6;
 constexpr int kCoinAmount = 10;
 constexpr float kCoinX = 843, kCoinY = 81;
-constexpr float kMultiplierX = 843, kMultiplierY = 80;
 constexpr float kMultiplierJump = 3;  // above this the multiplier goes straight to its maximum
 constexpr float kCentreX = 512, kCentreY = 384;
 
@@ -71,10 +72,6 @@ void TMainGame::playSound(const std::string& name) const {
 
 void TMainGame::caption(const std::string& name, float x, float y, int ms) const {
   if (mainGameHooks().imgCaption) mainGameHooks().imgCaption(name, x, y, ms);
-}
-
-void TMainGame::particle(const std::string& preset, float x, float y, int delay, bool twoSided) const {
-  if (mainGameHooks().particle) mainGameHooks().particle(preset, x, y, delay, twoSided);
 }
 
 void TMainGame::shake() const {
@@ -244,12 +241,9 @@ void TMainGame::LongDrive_end() {
   if (!level) return;
   const int drive = level->driveN;
   if (drive > MIN_LONG_DRIVE) {
-    const TLevelPoint from = level->COUNT_firstDeckCardDim();
     playSound("end-combo");
-    if (mainGameHooks().driveTrail)
-      mainGameHooks().driveTrail(from.x, from.y, kMultiplierX, kMultiplierY, drive);
-    else
-      raiseMultiplier(drive);
+    // The multiplier rises when the trail's last emitter ends.
+    driveTrail(*this, drive);
   }
   remDriveN = drive;
   if (mainGameHooks().checkAward)
@@ -260,6 +254,11 @@ void TMainGame::LongDrive_end() {
 }
 
 float TMainGame::getMaxDriveMultiplier() const { return haveItem("MAX-MULTI-7") ? 7.0f : 5.0f; }
+
+TDim TMainGame::getComboDim() const {
+  const int i = std::clamp(numerBulb, 0, 3);
+  return TDim(static_cast<float>(truncToInt(bulbX[i])), static_cast<float>(truncToInt(bulbY[i])));
+}
 
 void TMainGame::raiseMultiplier(int driveLength) {
   if (!level || driveLength <= MIN_LONG_DRIVE) return;

@@ -9,6 +9,7 @@
 #include "core/delta_time.h"
 #include "core/globals.h"
 #include "data/record_file.h"
+#include "effects/particles.h"
 #include "engine/clock.h"
 #include "engine/draw.h"
 #include "engine/numbers.h"
@@ -35,7 +36,7 @@ void particles(int count, float x, float y, int spread) {
   for (int i = 0; i < count; ++i) {
     const float px = static_cast<float>(truncToInt(x + rnd(static_cast<float>(-spread), static_cast<float>(spread))));
     const float py = static_cast<float>(truncToInt(y + rnd(static_cast<float>(-spread), static_cast<float>(spread))));
-    mainGame().particle("resourceParticle", px, py, 0);
+    resourceParticle(px, py, 0);
   }
 }
 

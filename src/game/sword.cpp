@@ -10,6 +10,7 @@
 #include "core/globals.h"
 #include "core/mouse.h"
 #include "data/record_file.h"
+#include "effects/particles.h"
 #include "engine/draw.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
@@ -44,7 +45,7 @@ int seqOf(const CardDataPtr& kind) { return kind ? kind->seqN : 0; }
 
 void burst(float x, float y) {
   for (int i = 0; i < kSwordParticles; ++i)
-    mainGame().particle("swordParticle", x, y, rndInt(0, kParticleDelayMax));
+    swordParticle(x, y, rndInt(0, kParticleDelayMax));
 }
 
 bool leftPressed() {

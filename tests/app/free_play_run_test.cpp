@@ -13,6 +13,7 @@
 
 #include "app/startup.h"
 #include "core/globals.h"
+#include "effects/particles.h"
 #include "engine/clock.h"
 #include "engine/draw.h"
 #include "engine/input.h"
@@ -50,6 +51,7 @@ class ScriptedPlayer {
   std::string levelResult;
   std::vector<std::string> statesSeen;
   bool sawTableShot = false;
+  bool sawTrailShot = false;
   // The summary as the player read it.
   std::string summaryHeading;
   std::vector<std::string> summaryLines;
@@ -146,6 +148,10 @@ class ScriptedPlayer {
     if (game.state == "END" || game.state == "OVER") {
       phase = SUMMARY;
       return;
+    }
+    if (!sawTrailShot && liveParticles().size() > 150) {
+      keep(mainGame(), "trail.png");
+      sawTrailShot = true;
     }
     if (game.state != "NORMAL" || !flights().empty() || !game.level) return;
     // The topmost uncovered card that fits the spot.

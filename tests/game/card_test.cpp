@@ -269,32 +269,19 @@ TEST_F(CardTest, IceFormsOnceAndStays) {
   }
 }
 
-// Rocks and snow burst off a card turning face up: their sound and 11 + 11 particles.
+// Rocks and snow burst off a card turning face up: their sound and 11 + 11 fragments, 11
+// starting right of the card and falling right, 11 below its middle falling either way.
 TEST_F(CardTest, ObstaclesBurstWhenTheCardShows) {
   struct Case {
     bool rocks;
     const char* sound;
-    const char* preset;
-  } const cases[] = {{true, "stone", "rockParticle"}, {false, "snow", "snowParticle"}};
+    int firstImage, lastImage;
+  } const cases[] = {{true, "stone", 24, 25}, {false, "snow", 26, 28}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sound);
+    clearEffects();
     std::vector<std::string> sounds;
-    int oneSided = 0, twoSided = 0, other = 0;
     mainGameHooks().playSound = [&](const std::string& s) { sounds.push_back(s); };
-    mainGameHooks().particle = [&](const std::string& preset, float px, float py, int delay, bool two) {
-      if (preset != c.preset || delay != -100) {
-        ++other;
-        return;
-      }
-      // One-sided ones lie right of the card, two-sided ones below its middle.
-      if (two) {
-        ++twoSided;
-        EXPECT_TRUE(px >= 455 && px <= 545 && py >= 325 && py <= 370) << px << "," << py;
-      } else {
-        ++oneSided;
-        EXPECT_TRUE(px >= 525 && px <= 545 && py >= 230 && py <= 370) << px << "," << py;
-      }
-    };
     TCard card;
     card.cd = kind(3);
     card.x = 500, card.y = 300;
@@ -303,10 +290,23 @@ TEST_F(CardTest, ObstaclesBurstWhenTheCardShows) {
     EXPECT_EQ(card.utrudnienie1, 0);
     EXPECT_EQ(card.utrudnienie3, 0);
     EXPECT_EQ(sounds, std::vector<std::string>{c.sound});
-    EXPECT_EQ(oneSided, 11);
-    EXPECT_EQ(twoSided, 11);
-    EXPECT_EQ(other, 0);
+    int right = 0, below = 0;
+    for (const ParticlePtr& p : liveParticles()) {
+      SCOPED_TRACE(testing::Message() << p->x1 << "," << p->y1);
+      EXPECT_GE(p->n, c.firstImage);
+      EXPECT_LE(p->n, c.lastImage);
+      EXPECT_GT(p->y2, p->y1) << "fragments fall";
+      if (p->x1 >= 525 && p->x1 <= 545 && p->y1 >= 230 && p->y1 <= 370 && p->x2 > p->x1) {
+        ++right;
+      } else {
+        EXPECT_TRUE(p->x1 >= 455 && p->x1 <= 545 && p->y1 >= 325 && p->y1 <= 370);
+        ++below;
+      }
+    }
+    EXPECT_EQ(right + below, 22);
+    EXPECT_GE(right, 11);
   }
+  clearEffects();
 }
 
 TEST_F(CardTest, RefusedFlashFadesAndHoldsTheGlowOff) {

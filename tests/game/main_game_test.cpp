@@ -18,6 +18,7 @@
 #include "engine/numbers.h"
 #include "engine/random.h"
 #include "game/events.h"
+#include "game/drive_trail.h"
 #include "game/flight.h"
 #include "game/table_state.h"
 #include "support/harness.h"
@@ -94,6 +95,16 @@ class MainGameTest : public ::testing::Test {
     game.setLevel(level);
     game.setState("NORMAL");
     cards.assign(level->cards.begin(), level->cards.end());
+  }
+
+  // Runs the emitters and particles on the clock until every one has ended.
+  static void finishEffects() {
+    for (int i = 0; i < 2000 && !(liveEmitters().empty() && liveParticles().empty()); ++i) {
+      advanceFakeClock(16);
+      updateEmitters();
+      updateParticles();
+    }
+    ASSERT_TRUE(liveEmitters().empty() && liveParticles().empty());
   }
 
   // Lets every flight land.
@@ -178,12 +189,51 @@ TEST_F(MainGameTest, ScriptedHandScoresThenPaysCoinsInTheCombo) {
   EXPECT_EQ(game.level->spot.size(), 8u);
   EXPECT_EQ(game.level->spot.back()->seqN, 9);
 
-  // Drawing ends the drive; the trail (no particles wired) raises the multiplier at once.
+  // Drawing ends the drive; the multiplier rises once its trail has reached the display.
   game.addDeckCard();
   EXPECT_EQ(game.level->driveN, 0);
   EXPECT_EQ(game.remDriveN, 7);
+  EXPECT_FLOAT_EQ(game.level->driveMN, 1.0f);
+  finishEffects();
   EXPECT_FLOAT_EQ(game.level->driveMN, 1.2f);
   EXPECT_EQ(game.getFirstCard()->seqN, 11);
+}
+
+// Frame by frame: the drive's trail runs to the multiplier display, and the multiplier
+// rises once, by (drive - 5) / 10, in the frame its last emitter ends.
+TEST_F(MainGameTest, ALongDriveRaisesTheMultiplierOnceWhenItsTrailEnds) {
+  deal({3}, 2, {4, 5});
+  game.level->driveN = 9;
+  game.addDeckCard();
+  ASSERT_FALSE(liveEmitters().empty());
+  EXPECT_FLOAT_EQ(game.level->driveMN, 1.0f) << "not before the trail arrives";
+  const auto carrierLeft = [] {
+    return std::none_of(liveEmitters().begin(), liveEmitters().end(), [](const EmitterPtr& e) {
+      return dynamic_cast<const TDriveTrailEmitter*>(e.get()) != nullptr;
+    });
+  };
+  ASSERT_FALSE(carrierLeft());
+  int rises = 0;
+  float before = game.level->driveMN;
+  for (int frame = 0; frame < 1000 && !(liveEmitters().empty() && liveParticles().empty()); ++frame) {
+    advanceFakeClock(16);
+    game.updatePlay();
+    if (game.level->driveMN != before) {
+      ++rises;
+      EXPECT_FLOAT_EQ(game.level->driveMN - before, 0.4f);
+      EXPECT_TRUE(carrierLeft()) << "risen in frame " << frame << " with the trail still running";
+      before = game.level->driveMN;
+    } else {
+      EXPECT_FALSE(carrierLeft() && rises == 0) << "the trail ended without a rise in frame " << frame;
+    }
+  }
+  EXPECT_EQ(rises, 1);
+  EXPECT_TRUE(liveEmitters().empty());
+
+  // A drive of five is no combo: no trail at all.
+  game.level->driveN = 5;
+  game.addDeckCard();
+  EXPECT_TRUE(liveEmitters().empty());
 }
 
 TEST_F(MainGameTest, MultiplierRisesByTheDriveAndJumpsToItsMaximum) {
@@ -248,6 +298,7 @@ TEST_F(MainGameTest, EmptyDeckCashesTheComboThenOffersTheEndOfTheHand) {
   mouse.leftPressed = 1;
   game._update_deckOver();
   EXPECT_EQ(game.level->driveN, 0);
+  finishEffects();
   EXPECT_FLOAT_EQ(game.level->driveMN, 1.2f);
   EXPECT_EQ(game.state, "NORMAL");
   // Until the end-hand button has faded in, a draw does nothing.
