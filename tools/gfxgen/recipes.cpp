@@ -121,6 +121,19 @@ constexpr Entry kRecipes[] = {
     {"gfx/gui/screen-map/runes/run-11-dark.png", [](const Context& c) { return map_rune(c, 11, true); }},
     {"gfx/gui/screen-map/runes/run-12.png", [](const Context& c) { return map_rune(c, 12, false); }},
     {"gfx/gui/screen-map/runes/run-12-dark.png", [](const Context& c) { return map_rune(c, 12, true); }},
+    // captions
+    {"gfx/captions/en/1-card.png", [](const Context& c) { return caption_cards_left(c, 1); }},
+    {"gfx/captions/en/2-cards.png", [](const Context& c) { return caption_cards_left(c, 2); }},
+    {"gfx/captions/en/3-cards.png", [](const Context& c) { return caption_cards_left(c, 3); }},
+    {"gfx/captions/en/4-cards.png", [](const Context& c) { return caption_cards_left(c, 4); }},
+    {"gfx/captions/en/perfect.png", caption_perfect},
+    {"gfx/captions/en/5x-multiplier.png", [](const Context& c) { return caption_multiplier(c, 5); }},
+    {"gfx/captions/en/7x-multiplier.png", [](const Context& c) { return caption_multiplier(c, 7); }},
+    {"gfx/captions/en/new-magic-card.png", caption_new_magic_card},
+    {"gfx/captions/en/combo.png", caption_combo},
+    {"gfx/captions/en/play.png", caption_play},
+    {"gfx/captions/en/hammer-found.png", caption_hammer_found},
+    {"gfx/captions/en/ice-cleared.png", caption_ice_cleared},
 };
 
 }  // namespace

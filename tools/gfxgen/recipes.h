@@ -110,6 +110,17 @@ Canvas button_blend_plus(const Context&);
 // Four cells side by side: normal, over, pressed, inactive (frame-step buttons).
 Canvas button_fstep(const Context&, bool cross);
 
+// captions.cpp: English word-art thrown over the table, cut tight around the words.
+Canvas caption_cards_left(const Context&, int cards);
+Canvas caption_perfect(const Context&);
+Canvas caption_combo(const Context&);
+Canvas caption_play(const Context&);
+Canvas caption_new_magic_card(const Context&);
+Canvas caption_hammer_found(const Context&);
+Canvas caption_ice_cleared(const Context&);
+// A round medallion (it spins in) bearing "x<times>".
+Canvas caption_multiplier(const Context&, int times);
+
 // quest map runes
 // runes.cpp: the rune of stage `index` (1..12) on the map, about 60 pixels across;
 // dark: the faint grey-blue stone of a stage still ahead.
