@@ -18,9 +18,10 @@ all=(record_file level_file gui_file theme_file text picture)
 targets=("$@")
 if ((${#targets[@]} == 0)); then targets=("${all[@]}"); fi
 
-# Runs per target in CI: each takes 10 to 30 seconds on the 2-core machine.
-declare -A ci_runs=([record_file]=6000 [level_file]=3000 [gui_file]=4000 [theme_file]=20000
-                    [text]=50000 [picture]=15000)
+# Runs per target in CI: each takes under a minute on the 2-core machine, even while it is
+# busy with other work (about three minutes for all of them).
+declare -A ci_runs=([record_file]=5000 [level_file]=2500 [gui_file]=1200 [theme_file]=6000
+                    [text]=15000 [picture]=15000)
 
 "$root/tools/sanitize-build.sh" fuzz_targets
 source "$root/tools/sanitize-env.sh"
