@@ -12,6 +12,7 @@
 #include "data/record_file.h"
 #include "data/texts.h"
 #include "effects/background.h"
+#include "effects/captions.h"
 #include "effects/particles.h"
 #include "engine/audio.h"
 #include "engine/clock.h"
@@ -143,6 +144,8 @@ void createInstances() {
   (void)effectsPause;
   liveParticles();
   liveEmitters();
+  liveCaptions();
+  captionImages();
   // The screens around the table.
   mainMenu();
   levelPreview();
@@ -155,6 +158,8 @@ void setupDataFolders() {
   g.dataFolder = setupDataFolder(appDataFolder(), g.productFolder);
   g.makerFolder = appDataFolder() + "/Orvanta";
   g.oldDataFolder = appDataFolder() + "/" + g.productFolder;
+  // Saves cut short by a crash or a kill leave their temporary files; the real files are whole.
+  clearStaleSaveFiles(g.dataFolder);
 }
 
 void initialise() {
@@ -191,6 +196,7 @@ void loadGameContent() {
   levelManager().setup();  // stages and the magic card table
   loadBackgroundCatalogue();
   loadParticleImages();
+  loadCaptionImages();
   TMainGameHooks& hooks = mainGameHooks();
   hooks.gameMenu = [] { return gameMenu().mainLoop(); };
   hooks.levelEndScreen = [] { return levelSummary().mainLoop(); };

@@ -4,8 +4,8 @@
 // undo) live in main_game_rules.cpp; the deal, the state machine and the end of a level in
 // main_game_flow.cpp; the drawing of the table in main_game_draw.cpp.
 //
-// The table calls its cards, level, flights, undo, swords, tokens, magic cards and the
-// particles directly. The parts around it that do not exist yet (sound, captions, the
+// The table calls its cards, level, flights, undo, swords, tokens, magic cards, particles
+// and captions directly. The parts around it that do not exist yet (sound, the
 // player's profile, awards, the head-up display, the level end screen, the in-game
 // menu, the tutorial, the newsletter) are reached through mainGameHooks(); each entry
 // goes when its part arrives. An empty hook does nothing (or answers "no"), and no rule
@@ -22,9 +22,6 @@
 struct TMainGameHooks {
   // Sound manager: playMySound(name).
   std::function<void(const std::string& name)> playSound;
-  // Captions: a picture caption at (x, y) for ms milliseconds; whether one is on screen.
-  std::function<void(const std::string& name, float x, float y, int ms)> imgCaption;
-  std::function<bool()> captionOnScreen;
   // Profile: owned shop item ("UNDO-1", "SHOW-CARD", ...). Empty: levelLinks().haveItem.
   std::function<bool(const std::string& item)> haveItem;
   // Profile: hint level (first levels of the quest) and the cards-light-up option (true
@@ -46,10 +43,6 @@ struct TMainGameHooks {
   std::function<void()> checkMagicCardsAwards;
   // Quest objectives, checked while playing.
   std::function<void()> updateObjectives;
-  // Captions: their per-frame update and drawing, and dropping them when the table is left.
-  std::function<void()> updateCaptions;
-  std::function<void()> drawCaptions;
-  std::function<void()> clearCaptions;
   // Head-up display. Empty: a plain text line with score, drive, multiplier and deck.
   std::function<void()> drawHud;
   // Head-up display: the screen shake when a token lands (zatrzas).

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/globals.h"
+#include "effects/captions.h"
 #include "effects/particles.h"
 #include "engine/draw.h"
 #include "engine/numbers.h"
@@ -22,7 +23,7 @@ void TMainGame::draw() {
   drawStandards();
   drawFlights();
   drawStandards();
-  if (mainGameHooks().drawCaptions) mainGameHooks().drawCaptions();
+  drawCaptions();
   _drawInfo();
   drawParticles();
   drawResources();  // tokens fly above the particles

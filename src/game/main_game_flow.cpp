@@ -9,6 +9,7 @@
 #include "engine/input.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
+#include "effects/captions.h"
 #include "effects/particles.h"
 #include "engine/text.h"
 #include "frame/frame.h"
@@ -34,7 +35,7 @@ bool leftPressed() {
   return mouse && mouse->leftPressed;
 }
 
-bool captionOnScreen() { return mainGameHooks().captionOnScreen && mainGameHooks().captionOnScreen(); }
+bool captionOnScreen() { return !liveCaptions().empty(); }
 
 void award(const std::string& name) {
   if (mainGameHooks().checkAward) mainGameHooks().checkAward(name);
@@ -153,7 +154,7 @@ void TMainGame::finish() {
   showedCards.clear();
   goodCards.clear();
   clearEffects();
-  if (mainGameHooks().clearCaptions) mainGameHooks().clearCaptions();
+  clearCaptions();
   if (mainGameHooks().hideMusic) mainGameHooks().hideMusic();
   // A developer holding D keeps the table until the key is let go.
   while (keyDown('D') && !appTerminate()) pollSystem();
@@ -198,7 +199,7 @@ void TMainGame::updatePlay() {
   updateFlights();
   updateParticles();
   updateEmitters();
-  if (mainGameHooks().updateCaptions) mainGameHooks().updateCaptions();
+  updateCaptions();
   updateResources();
   _updateEndA();
   _updateComboAlpha();

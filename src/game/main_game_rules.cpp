@@ -6,6 +6,7 @@
 #include "core/delta_time.h"
 #include "core/globals.h"
 #include "core/mouse.h"
+#include "effects/captions.h"
 #include "engine/clock.h"
 #include "engine/input.h"
 #include "engine/numbers.h"
@@ -71,7 +72,11 @@ void TMainGame::playSound(const std::string& name) const {
 }
 
 void TMainGame::caption(const std::string& name, float x, float y, int ms) const {
-  if (mainGameHooks().imgCaption) mainGameHooks().imgCaption(name, x, y, ms);
+  // The multiplier captions spin in and hold until their deadline; the others zoom in.
+  if (name == "5x-multiplier" || name == "7x-multiplier")
+    createSpecImgCaption(captionImage(name), x, y, ms);
+  else
+    createImgCaption(captionImage(name), x, y, ms);
 }
 
 void TMainGame::shake() const {
@@ -269,7 +274,7 @@ void TMainGame::raiseMultiplier(int driveLength) {
   if (mainGameHooks().recordMultiplier) mainGameHooks().recordMultiplier(level->driveMN);
   if (!wasMax && level->driveMN >= maxMN) {
     waitForCaption1();
-    caption(maxMN == 7 ? "7x-multiplier" : "5x-multiplier", kCentreX, kCentreY, 3000);
+    caption(maxMN == 7 ? "7x-multiplier" : "5x-multiplier", kCentreX, kCentreY, 4000);
   }
 }
 

@@ -291,8 +291,7 @@ TEST_F(Flight, PlayedCardLeavesTheTableAndCountsAsTopAtOnce) {
 }
 
 TEST_F(Flight, NewMagicCardIsFoundOnlyOnce) {
-  std::vector<std::string> captions;
-  mainGameHooks().imgCaption = [&](const std::string& n, float, float, int) { captions.push_back(n); };
+  useTestCaptionPictures();
   const CardDataPtr magic = makeKind(305, 5);
   magic->notFound = 1;
   for (int play = 0; play < 2; ++play) {
@@ -304,7 +303,7 @@ TEST_F(Flight, NewMagicCardIsFoundOnlyOnce) {
   EXPECT_EQ(magic->notFound, 0);
   ASSERT_EQ(magicCollection().magicCards.size(), 1u);
   EXPECT_EQ(magicCollection().magicCards.front(), magic);
-  EXPECT_EQ(captions, std::vector<std::string>{"new-magic-card"});
+  EXPECT_EQ(captionsOnScreen(), std::vector<std::string>{"new-magic-card"});
 }
 
 TEST_F(Flight, SwordGoesBackToItsPlaceAndShowsOnLanding) {

@@ -59,9 +59,7 @@ class MainGameTest : public ::testing::Test {
     globals().pointerImage = solid(1, 1);
     globals().pointerImage->handle_x = globals().pointerImage->handle_y = 0;
     resetTableState();
-    mainGameHooks().imgCaption = [this](const std::string& name, float, float, int) {
-      captions.push_back(name);
-    };
+    useTestCaptionPictures();
     mainGameHooks().playSound = [this](const std::string& name) { sounds.push_back(name); };
     seedRnd(4321);
     setFrameStep(1);
@@ -124,7 +122,7 @@ class MainGameTest : public ::testing::Test {
   TMainGame& game = mainGame();
   TMouse mouse;
   std::vector<CardPtr> cards;
-  std::vector<std::string> captions, sounds;
+  std::vector<std::string> sounds;
 };
 
 // A cyclic neighbour on the ring 2, 3, ..., K, A, 2.
@@ -180,7 +178,7 @@ TEST_F(MainGameTest, ScriptedHandScoresThenPaysCoinsInTheCombo) {
   EXPECT_EQ(coin.ammount, 10);
   EXPECT_EQ(coin.x1, 843);
   EXPECT_EQ(coin.y1, 81);
-  EXPECT_EQ(count(captions, "combo"), 1);
+  EXPECT_EQ(count(captionsOnScreen(), "combo"), 1);
   EXPECT_EQ(count(sounds, "combo-start"), 1);
   EXPECT_EQ(game.level->longestDrive, 7);
   EXPECT_EQ(game.level->newRecord, 1);
@@ -252,11 +250,11 @@ TEST_F(MainGameTest, MultiplierRisesByTheDriveAndJumpsToItsMaximum) {
     SCOPED_TRACE(std::to_string(c.start) + " + drive " + std::to_string(c.drive));
     deal({9}, 2, {});
     mainGameHooks().haveItem = [&](const std::string& item) { return c.max7 && item == "MAX-MULTI-7"; };
-    captions.clear();
+    clearCaptions();
     game.level->driveMN = c.start;
     game.raiseMultiplier(c.drive);
     EXPECT_FLOAT_EQ(game.level->driveMN, c.expected);
-    const bool shown = count(captions, "5x-multiplier") + count(captions, "7x-multiplier") > 0;
+    const bool shown = count(captionsOnScreen(), "5x-multiplier") + count(captionsOnScreen(), "7x-multiplier") > 0;
     EXPECT_EQ(shown, c.maxCaption);
     EXPECT_EQ(game.state, c.maxCaption ? "WAIT-FOR-CAPTION1" : "NORMAL");
   }
@@ -308,7 +306,7 @@ TEST_F(MainGameTest, EmptyDeckCashesTheComboThenOffersTheEndOfTheHand) {
   EXPECT_EQ(game.endHandA, 1);
   game.addDeckCard();
   EXPECT_EQ(game.state, "CAPTION");  // two cards left
-  EXPECT_EQ(count(captions, "2-cards"), 1);
+  EXPECT_EQ(count(captionsOnScreen(), "2-cards"), 1);
   EXPECT_EQ(game.levelTotal(), truncToInt((0 + 150) * 1.2f));
 }
 
@@ -381,7 +379,7 @@ TEST_F(MainGameTest, IceClearedIsCaptionedOnceForTheLastIcedCard) {
     SCOPED_TRACE(i);
     game.useCard(cards[static_cast<std::size_t>(i)]);
     ASSERT_FALSE(game.level->hasCard(*cards[static_cast<std::size_t>(i)]));
-    EXPECT_EQ(count(captions, "ice-cleared"), expected[i]);
+    EXPECT_EQ(count(captionsOnScreen(), "ice-cleared"), expected[i]);
   }
 }
 
@@ -668,7 +666,7 @@ TEST_F(MainGameTest, ALevelWithNothingToDrawEndsAtOnce) {
   deal({3, 9}, 0, {});
   game.prepare();
   EXPECT_EQ(game.state, "CAPTION") << "two cards left";
-  EXPECT_EQ(count(captions, "2-cards"), 1);
+  EXPECT_EQ(count(captionsOnScreen(), "2-cards"), 1);
 }
 
 }  // namespace

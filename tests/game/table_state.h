@@ -3,6 +3,11 @@
 // of parts not built yet and its live lists (flights, undo events, tokens, swords, magic
 // cards) in globals; every card-game test starts and ends with a fresh table and none.
 
+#include <string>
+#include <vector>
+
+#include "effects/captions.h"
+#include "effects/particles.h"
 #include "engine/clock.h"
 #include "game/card.h"
 #include "game/events.h"
@@ -29,5 +34,34 @@ inline void resetTableState() {
   clearUndoEvents();
   pomWaterX() = 0;
   cardHintPulse() = TCardHintPulse{};
+  clearEffects();
+  clearCaptions();
+  captionImages().assign(captionImages().size(), nullptr);
   useFakeClock(true);  // the harness runs every test on the fake clock
+}
+
+// The caption names the table raises.
+inline const std::vector<std::string>& captionNames() {
+  static const std::vector<std::string> names = {
+      "1-card", "2-cards", "3-cards", "4-cards", "perfect", "5x-multiplier", "7x-multiplier",
+      "new-magic-card", "combo", "play", "hammer-found", "ice-cleared"};
+  return names;
+}
+
+// A tiny stand-in picture for every caption, so the captions the table raises show up in
+// the live list (without pictures none is made).
+inline void useTestCaptionPictures() {
+  std::vector<ImagePtr>& images = captionImages();
+  for (std::size_t i = 0; i < images.size(); ++i) images[i] = createImage(TPixmap(2, 2), 0);
+}
+
+// The names of the captions on screen, oldest first.
+inline std::vector<std::string> captionsOnScreen() {
+  std::vector<std::string> out;
+  for (const CaptionPtr& c : liveCaptions()) {
+    const auto* picture = dynamic_cast<const TImgCaption*>(c.get());
+    for (const std::string& name : captionNames())
+      if (picture && picture->img && picture->img == captionImage(name)) out.push_back(name);
+  }
+  return out;
 }
