@@ -36,7 +36,7 @@ TBackgroundLinks& backgroundLinks() {
 }
 
 void TBackground::_loadBackGFX(const TRCMFile& file) {
-  const std::string path = globals().contentRoot + file.getString("background::backGFX");
+  const std::string path = globals().contentRoot + readContentPath(file, "background::backGFX", url);
   img = loadImage(path, IMAGE_DEFAULT);
   if (!img) notify("Backgroud file '" + path + "' not found!");
 }
@@ -128,7 +128,7 @@ void loadBackgroundCatalogueFrom(const std::string& path) {
     const std::string key = "backGrounds::bg" + std::to_string(i);
     auto background = std::make_shared<TBackground>();
     background->id = truncToInt(file.getFloat(key + "::id"));
-    background->url = globals().contentRoot + file.getString(key + "::url");
+    background->url = globals().contentRoot + readContentPath(file, key + "::url", path);
     catalogue.push_back(background);
   }
 }

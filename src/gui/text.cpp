@@ -1,11 +1,21 @@
 #include "gui/text.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "engine/draw.h"
 #include "engine/files.h"
 #include "engine/text.h"
 #include "gui/gui_object.h"
 
 namespace {
+
+// The top of row n of a box at y: GUI files may place a box anywhere an int reaches, so the
+// sum saturates instead of wrapping.
+int rowTop(int y, int rowHeight, std::size_t n) {
+  const long long top = static_cast<long long>(y) + static_cast<long long>(rowHeight) * static_cast<long long>(n);
+  return static_cast<int>(std::clamp<long long>(top, INT_MIN, INT_MAX));
+}
 
 ErrorNoticeWatcher& noticeWatcher() {
   static ErrorNoticeWatcher* const watcher = new ErrorNoticeWatcher;  // lives as long as the process
@@ -111,7 +121,7 @@ int drawStruck(const std::string& text, int x, int y, float width, float progres
     if (a != ALIGN_LEFT && a != ALIGN_CENTER) continue;
     const float left = a == ALIGN_LEFT ? static_cast<float>(x)
                                        : static_cast<float>(centredX(x, width, rows[n]));
-    const float yl = static_cast<float>(y + h * static_cast<int>(n) + h / 2);
+    const float yl = static_cast<float>(rowTop(y, h, n)) + static_cast<float>(h / 2);
     const float length = static_cast<float>(textWidth(rows[n])) * progress;
     // The end pixel is lit; an empty row (or no progress) gets no stray dot.
     if (length > 0) drawLine(left, yl, left + length, yl);
@@ -245,7 +255,7 @@ int drawTextBox(const std::string& text, int x, int y, float width, const std::s
   const int h = rowHeight(spacing);
   const std::vector<std::string> rows = textBoxRows(text, width);
   for (size_t n = 0; n < rows.size(); ++n)
-    drawRow(rows[n], x, y + h * static_cast<int>(n), width, a, n + 1 == rows.size());
+    drawRow(rows[n], x, rowTop(y, h, n), width, a, n + 1 == rows.size());
   return h * static_cast<int>(rows.size());
 }
 

@@ -110,6 +110,24 @@ TEST_F(BackgroundTest, DrawsItsPictureAtTheTopLeft) {
   EXPECT_NE(bg.img, first);
 }
 
+// Description files are content: their paths stay inside the installation folder.
+TEST_F(BackgroundTest, PathsOutsideTheInstallationFolderAreRefused) {
+  TPixmap pm(8, 8);
+  harness::writeFile(root + "../outside/keep.txt", "");
+  ASSERT_TRUE(savePixmapPNG(pm, root + "../outside/one.png"));
+  for (const char* picture : {"../outside/one.png", "/etc/passwd"}) {
+    SCOPED_TRACE(picture);
+    write("data/bg.dat", std::string("background {\n\tbackGFX = \"") + picture + "\"\n}\n");
+    TBackground bg;
+    bg.url = root + "data/bg.dat";
+    testing::internal::CaptureStderr();
+    bg.loadMe();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(bg.img, nullptr);
+    EXPECT_NE(err.find(picture), std::string::npos) << err;
+  }
+}
+
 TEST_F(BackgroundTest, MissingPictureDrawsNothing) {
   write("data/bg.dat", "background {\n\tbackGFX = \"gfx/none.png\"\n}\n");
   TBackground bg;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -169,6 +171,21 @@ TEST_F(TextDrawing, AlignmentsPlaceEachRow) {
     const TPixmap got = renderOnBlack([&] { height = drawTextBox(text, x, y, width, c.align, font); });
     expectSamePicture(got, want);
     EXPECT_EQ(height, 2 * h);
+  }
+}
+
+// A box placed at the far end of the int range (a GUI file may say so) draws nothing and
+// does not wrap around onto the screen.
+TEST_F(TextDrawing, BoxesAtTheIntLimitDrawNothing) {
+  const std::string text = "alpha beta gamma delta";
+  const float width = static_cast<float>(textWidth("alpha")) + 5;
+  for (const int y : {INT_MAX, INT_MAX - 10, INT_MIN}) {
+    SCOPED_TRACE(y);
+    const TPixmap got = renderOnBlack([&] {
+      drawTextBox(text, 10, y, width, "LEFT", font, 0);
+      drawStruckTextBoxProgress(text, 10, y, width, 1, "CENTER", font, 0);
+    });
+    EXPECT_EQ(lit(got), 0);
   }
 }
 
