@@ -109,11 +109,15 @@ void TCaption::_updatePosition() {
   y += ay * frameStep();
 }
 
-void TCaption::update() {
+void TCaption::_updateMotion() {
   _updateScale();
   _updatePercent();
   _updateRotation();
   _updatePosition();
+}
+
+void TCaption::update() {
+  _updateMotion();
   if (_updateAlpha()) destroy();
 }
 
@@ -128,10 +132,7 @@ void TImgCaption::draw() { drawPicture(*this, r, a, sx, sy); }
 
 void TImgCaption::update() {
   const CaptionPtr keep = shared_from_this();
-  _updateScale();
-  _updatePercent();
-  _updateRotation();
-  _updatePosition();
+  _updateMotion();
   _updateAlpha();
   if (dp == 1 && p == 1) switchMe();
   if (dp == 0 && after(clockNow(), time)) destroy();
@@ -178,11 +179,7 @@ void TSpecImgCaption::draw() {
 void TSpecImgCaption::update() {
   const CaptionPtr keep = shared_from_this();
   if (dp != 0 && after(clockNow(), time)) startKilling();
-  _updateScale();
-  _updatePercent();
-  _updateRotation();
-  _updatePosition();
-  if (_updateAlpha()) destroy();
+  TCaption::update();
 }
 
 void TSpecImgCaption::startKilling() {

@@ -42,6 +42,8 @@ class TCaption : public std::enable_shared_from_this<TCaption> {
   virtual void _updateRotation();
   virtual void _updatePosition();
   virtual void update();
+  // Scale, progress, turn and place, in that order: the steps every update shares.
+  void _updateMotion();
   // Leaves its list (the list it was made in, even if the live list was replaced since).
   virtual void destroy();
 };

@@ -30,6 +30,7 @@
 #include "screens/main_menu.h"
 #include "screens/table_overlay.h"
 #include "support/harness.h"
+#include "support/scripted_clicks.h"
 
 namespace fs = std::filesystem;
 
@@ -58,20 +59,7 @@ class BriefPlayer {
       std::fprintf(stderr, "the start did not end after %d frames\n", kMaxFrames);
       std::_Exit(kHung);
     }
-    if (pending_ > 0) {
-      if (--pending_ == 0) {
-        injectMouseButton(1, true);
-        release_ = true;
-      }
-      return;
-    }
-    if (release_) {
-      injectMouseButton(1, false);
-      release_ = false;
-      wait_ = 4;
-      return;
-    }
-    if (wait_ > 0 && --wait_ > 0) return;
+    if (clicks_.busy()) return;
 
     const std::string where = str::upper(globals().controllerResult);
     if (where == "MAIN-MENU") {
@@ -121,20 +109,12 @@ class BriefPlayer {
  private:
   int frame_ = 0;
   int titleFrames_ = 0;
-  int pending_ = 0;
-  bool release_ = false;
-  int wait_ = 0;
+  harness::ScriptedClicks clicks_{2, 4};
   bool askedForPlay_ = false;
   bool leaving_ = false;
 
-  void clickAt(float x, float y) {
-    injectMouseMove(static_cast<int>(x), static_cast<int>(y));
-    pending_ = 2;
-  }
-  static void press(int code) {
-    injectKey(code, true);
-    injectKey(code, false);
-  }
+  void clickAt(float x, float y) { clicks_.clickAt(x, y); }
+  static void press(int code) { harness::ScriptedClicks::press(code); }
 };
 
 // Starts the game from `folder` in a child process and plays briefly; the child's exit

@@ -23,6 +23,7 @@
 #include "screens/main_menu.h"
 #include "screens/table_overlay.h"
 #include "support/harness.h"
+#include "support/scripted_clicks.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ class ScriptedPlayer {
   std::string levelResult;
   std::vector<std::string> statesSeen;
   bool sawTableShot = false;
-  bool sawTrailShot = false;
+  bool sawEffectsShot = false;
   // The summary as the player read it.
   std::string summaryHeading;
   std::vector<std::string> summaryLines;
@@ -61,20 +62,7 @@ class ScriptedPlayer {
     advanceFakeClock(kFrameMs);
     const TMainGame& game = mainGame();
     if (statesSeen.empty() || statesSeen.back() != game.state) statesSeen.push_back(game.state);
-    if (pending_ > 0) {
-      if (--pending_ == 0) {
-        injectMouseButton(1, true);
-        release_ = true;
-      }
-      return;
-    }
-    if (release_) {
-      injectMouseButton(1, false);
-      release_ = false;
-      wait_ = 4;
-      return;
-    }
-    if (wait_ > 0 && --wait_ > 0) return;
+    if (clicks_.busy()) return;
     switch (phase) {
       case TITLE:
         if (frame > 40) {
@@ -96,15 +84,13 @@ class ScriptedPlayer {
             summaryHeading = levelSummary().heading();
             summaryLines = levelSummary().lines();
             clickAt(512, levelSummary().choiceTop(0) + TTableOverlay::kChoiceHeight / 2);
-            wait_ = 30;
           }
         }
         break;
       case LEAVING:
         // Back on the title: Escape quits.
         if (game.state == "OVER" && frame % 20 == 0) {
-          injectKey(key::ESCAPE, true);
-          injectKey(key::ESCAPE, false);
+          harness::ScriptedClicks::press(key::ESCAPE);
         }
         break;
       case DONE:
@@ -124,14 +110,9 @@ class ScriptedPlayer {
   }
 
  private:
-  int pending_ = 0;
-  bool release_ = false;
-  int wait_ = 0;
+  harness::ScriptedClicks clicks_{2, 4};
 
-  void clickAt(float x, float y) {
-    injectMouseMove(static_cast<int>(x), static_cast<int>(y));
-    pending_ = 2;
-  }
+  void clickAt(float x, float y) { clicks_.clickAt(x, y); }
 
   // The frame has been presented already: draws the screen again to keep a picture.
   static void keep(TEkran& screen, const std::string& name) {
@@ -149,9 +130,10 @@ class ScriptedPlayer {
       phase = SUMMARY;
       return;
     }
-    if (!sawTrailShot && liveParticles().size() > 150) {
-      keep(mainGame(), "trail.png");
-      sawTrailShot = true;
+    // A picture of the table busy with sparks, once.
+    if (!sawEffectsShot && liveParticles().size() > 150) {
+      keep(mainGame(), "effects.png");
+      sawEffectsShot = true;
     }
     if (game.state != "NORMAL" || !flights().empty() || !game.level) return;
     // The topmost uncovered card that fits the spot.
