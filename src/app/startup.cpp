@@ -131,7 +131,7 @@ void createInstances() {
   mainGameHooks();
   mainGame();
   // Effects hold still while the game is in the background; registered once per process.
-  static const bool effectsPause = (addPauseHandler(
+  [[maybe_unused]] static const bool effectsPause = (addPauseHandler(
                                         [] {
                                           TParticle::pauseAll();
                                           TEmitter::pauseAll();
@@ -141,7 +141,6 @@ void createInstances() {
                                           TEmitter::resumeAll();
                                         }),
                                     true);
-  (void)effectsPause;
   liveParticles();
   liveEmitters();
   liveCaptions();

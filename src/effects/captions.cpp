@@ -20,8 +20,8 @@ constexpr std::array<const char*, kCaptionImages> kCaptionFiles = {
     "ice-cleared", "", "", "", "", "", ""};
 
 int clockNow() { return static_cast<int>(millisecs()); }
-// Whether clock reading a is later than b, across the 32-bit wrap.
-bool after(int a, int b) { return static_cast<int>(static_cast<unsigned>(a) - static_cast<unsigned>(b)) > 0; }
+// Whether the clock has passed the reading, right across the 32-bit wrap.
+bool passed(int reading) { return millisSince(static_cast<unsigned>(reading)) > 0; }
 
 // Moves value toward target by rate per frame step; true only in the step that arrives.
 bool approachArrives(float& value, float target, float rate) {
@@ -135,7 +135,7 @@ void TImgCaption::update() {
   _updateMotion();
   _updateAlpha();
   if (dp == 1 && p == 1) switchMe();
-  if (dp == 0 && after(clockNow(), time)) destroy();
+  if (dp == 0 && passed(time)) destroy();
 }
 
 void TImgCaption::switchMe() {
@@ -178,7 +178,7 @@ void TSpecImgCaption::draw() {
 
 void TSpecImgCaption::update() {
   const CaptionPtr keep = shared_from_this();
-  if (dp != 0 && after(clockNow(), time)) startKilling();
+  if (dp != 0 && passed(time)) startKilling();
   TCaption::update();
 }
 

@@ -20,10 +20,8 @@ constexpr int kMaxParticleImages = 256;
 constexpr int kBurstLife = 200;
 
 int clockNow() { return static_cast<int>(millisecs()); }
-// Whether clock reading a has come at or after b, across the 32-bit wrap.
-bool reached(int a, int b) { return static_cast<int>(static_cast<unsigned>(a) - static_cast<unsigned>(b)) >= 0; }
-// Whether a comes strictly after b.
-bool after(int a, int b) { return static_cast<int>(static_cast<unsigned>(a) - static_cast<unsigned>(b)) > 0; }
+// Clock readings are compared through millisSince, right across the 32-bit wrap.
+int since(int reading) { return millisSince(static_cast<unsigned>(reading)); }
 int shifted(int time, int by) { return static_cast<int>(static_cast<unsigned>(time) + static_cast<unsigned>(by)); }
 
 int g_particlesPausedAt = 0;
@@ -88,7 +86,7 @@ EmitterList& liveEmitters() {
 void TParticle::pauseAll() { g_particlesPausedAt = clockNow(); }
 
 void TParticle::resumeAll() {
-  const int paused = static_cast<int>(static_cast<unsigned>(clockNow()) - static_cast<unsigned>(g_particlesPausedAt));
+  const int paused = since(g_particlesPausedAt);
   for (const ParticlePtr& p : liveParticles()) {
     p->startTime = shifted(p->startTime, paused);
     if (p->bornTime != 0) p->bornTime = shifted(p->bornTime, paused);
@@ -114,12 +112,12 @@ void TParticle::setup() {
   }
 }
 
-bool TParticle::started() const { return reached(clockNow(), startTime); }
+bool TParticle::started() const { return since(startTime) >= 0; }
 
 void TParticle::_updateTime() {
   const int now = clockNow();
   if (bornTime == 0) bornTime = now == 0 ? 1 : now;
-  const int age = static_cast<int>(static_cast<unsigned>(now) - static_cast<unsigned>(bornTime));
+  const int age = since(bornTime);
   lifePer = std::min(1.0f, static_cast<float>(age) / static_cast<float>(std::max(1, lifeTime)));
   if (age > lifeTime) destroy();
 }
@@ -213,7 +211,7 @@ void drawParticles(ParticleList* list) {
 void TEmitter::pauseAll() { g_emittersPausedAt = clockNow(); }
 
 void TEmitter::resumeAll() {
-  const int paused = static_cast<int>(static_cast<unsigned>(clockNow()) - static_cast<unsigned>(g_emittersPausedAt));
+  const int paused = since(g_emittersPausedAt);
   for (const EmitterPtr& e : liveEmitters()) {
     e->startTime = shifted(e->startTime, paused);
     e->endTime = shifted(e->endTime, paused);
@@ -221,14 +219,13 @@ void TEmitter::resumeAll() {
 }
 
 void TEmitter::update() {
-  const int now = clockNow();
-  if (!reached(now, startTime)) return;
+  if (since(startTime) < 0) return;
   const EmitterPtr keep = shared_from_this();
-  if (after(now, waitTime)) {
-    waitTime = shifted(now, inter);
+  if (since(waitTime) > 0) {
+    waitTime = shifted(clockNow(), inter);
     generate();
   }
-  if (after(now, endTime)) destroy();
+  if (since(endTime) > 0) destroy();
 }
 
 void TEmitter::generate() {

@@ -1,6 +1,7 @@
 // Table backgrounds, 1024 x 768, painted in layers: sky, far hills, the scene's own
 // middle ground, framing trees near the edges, then light. The middle, where the cards
 // lie, is veiled so it stays calm and low in contrast.
+#include "dice.h"
 #include "recipes.h"
 
 #include <cmath>
@@ -17,18 +18,9 @@ namespace {
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
 constexpr double kPi = std::numbers::pi;
+// The backgrounds' own stream of numbers, apart from the other pictures' with the same seeds.
+constexpr std::uint32_t kBackgroundSalt = 7;
 
-class Dice {
-public:
-    explicit Dice(std::uint32_t seed) : state_(seed * 2654435761u + 7) {}
-    double operator()(double lo, double hi) {
-        state_ = state_ * 1664525u + 1013904223u;
-        return lo + (hi - lo) * static_cast<double>(state_ >> 8) / static_cast<double>(1u << 24);
-    }
-
-private:
-    std::uint32_t state_;
-};
 
 struct Look {
     Rgb sky_top, sky_horizon, sun;
@@ -39,7 +31,7 @@ struct Look {
 
 // A gently rolling ridge line: a few sine waves with fixed phases.
 double ridge(double x, double base, double height, std::uint32_t seed) {
-    Dice dice(seed);
+    Dice dice(seed, kBackgroundSalt);
     double y = base;
     double amplitude = height;
     double frequency = 1.5;
@@ -69,7 +61,7 @@ void sky(cairo_t* cr, const Look& look) {
     cairo_set_source(cr, sun.get());
     cairo_paint(cr);
     // Long soft cloud bands.
-    Dice dice(5);
+    Dice dice(5, kBackgroundSalt);
     for (int i = 0; i < 7; ++i) {
         const double x = dice(-100, kWidth);
         const double y = dice(40, 260);
@@ -103,7 +95,7 @@ void conifer(cairo_t* cr, double x, double ground, double height, Rgb colour) {
 }
 
 void broadleaf(cairo_t* cr, double x, double ground, double height, Rgb colour, Rgb light, std::uint32_t seed) {
-    Dice dice(seed);
+    Dice dice(seed, kBackgroundSalt);
     set_colour(cr, mix(colour, black, 0.3));
     cairo_move_to(cr, x - height * 0.04, ground);
     cairo_line_to(cr, x - height * 0.02, ground - height * 0.55);
@@ -124,7 +116,7 @@ void broadleaf(cairo_t* cr, double x, double ground, double height, Rgb colour, 
 
 // Tall dark trees at both sides frame the table without reaching the card area much.
 void framing_trees(cairo_t* cr, const Look& look, std::uint32_t seed) {
-    Dice dice(seed);
+    Dice dice(seed, kBackgroundSalt);
     for (int i = 0; i < 9; ++i) {
         const bool left = i % 2 == 0;
         const double x = left ? dice(-40, 90) : dice(kWidth - 90, kWidth + 40);
@@ -174,7 +166,7 @@ void river(cairo_t* cr, const Look& look, double horizon) {
     const Pattern water = linear(0, horizon, 0, kHeight, {{0.0, mix(look.sky_horizon, look.sun, 0.3)}, {1.0, mix(look.sky_top, look.mid_hills, 0.4)}});
     cairo_set_source(cr, water.get());
     cairo_fill(cr);
-    Dice dice(41);
+    Dice dice(41, kBackgroundSalt);
     for (int i = 0; i < 60; ++i) {
         const double y = dice(horizon + 5, kHeight);
         const double x = centre(y) + dice(-0.7, 0.7) * half_width(y);
@@ -222,7 +214,7 @@ void ruins(cairo_t* cr, const Look& look) {
     set_colour(cr, stone_dark);
     cairo_fill(cr);
     // Ivy on the stones.
-    Dice dice(77);
+    Dice dice(77, kBackgroundSalt);
     for (int i = 0; i < 40; ++i) {
         const double x = i < 20 ? dice(130, 310) : dice(760, 950);
         const double y = dice(ground - 180, ground);
@@ -255,7 +247,7 @@ Canvas table_background(const Context&, Scene scene) {
     if (scene == Scene::Ruins) ruins(cr, look);
     fill_ridge(cr, 440, 34, seed + 1, look.mid_hills, mix(look.mid_hills, look.near_ground, 0.6));
 
-    Dice dice(seed + 2);
+    Dice dice(seed + 2, kBackgroundSalt);
     if (scene == Scene::Forest) {
         // Rows of small firs on the ridges, lighter with distance.
         for (int row = 0; row < 2; ++row) {

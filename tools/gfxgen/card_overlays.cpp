@@ -1,5 +1,6 @@
 // Pictures laid over or around a card: the hover halo, the magic outlines, and the
 // snow, ice and rock obstacles. All share the card outline of cards.cpp.
+#include "dice.h"
 #include "recipes.h"
 
 #include <algorithm>
@@ -17,19 +18,6 @@ constexpr double kW = kCardWidth;
 constexpr double kH = kCardHeight;
 constexpr double kPi = std::numbers::pi;
 
-// Small fixed-seed generator so every run draws the same stones, crystals and flakes.
-class Dice {
-public:
-    explicit Dice(std::uint32_t seed) : state_(seed * 2654435761u + 1) {}
-    // Uniform in [lo, hi).
-    double operator()(double lo, double hi) {
-        state_ = state_ * 1664525u + 1013904223u;
-        return lo + (hi - lo) * static_cast<double>(state_ >> 8) / static_cast<double>(1u << 24);
-    }
-
-private:
-    std::uint32_t state_;
-};
 
 // The card outline placed with its top-left corner at (x, y).
 void card_at(cairo_t* cr, double x, double y) { rounded_rect(cr, x, y, kW, kH, kCardRadius); }

@@ -3,6 +3,7 @@
 // every edge fades out well before the border of the picture. The drops, pebbles and snow
 // lumps are shown as they are; they spin in flight, so their halos are centred and only
 // the light on the shape itself comes from the upper left, as on the painted tables.
+#include "dice.h"
 #include "recipes.h"
 
 #include <algorithm>
@@ -21,18 +22,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-// Fixed-seed dice so the lumps come out the same on every run.
-class Dice {
-public:
-    explicit Dice(std::uint32_t seed) : state_(seed * 2654435761u + 1) {}
-    double operator()(double lo, double hi) {
-        state_ = state_ * 1664525u + 1013904223u;
-        return lo + (hi - lo) * static_cast<double>(state_ >> 8) / static_cast<double>(1u << 24);
-    }
-
-private:
-    std::uint32_t state_;
-};
 
 double smooth(double edge0, double edge1, double x) {
     const double t = std::clamp((x - edge0) / (edge1 - edge0), 0.0, 1.0);
