@@ -32,6 +32,7 @@
 #include "game/main_game.h"
 #include "game/resource.h"
 #include "game/sword.h"
+#include "gui/digit_font.h"
 #include "screens/level_preview.h"
 #include "screens/main_menu.h"
 #include "screens/table_overlay.h"
@@ -196,6 +197,13 @@ void loadGameContent() {
   loadBackgroundCatalogue();
   loadParticleImages();
   loadCaptionImages();
+  CyfryFont::setup();
+  mainGame().setup();
+  // The free-play pick is shown on the table until profiles keep it.
+  stageLinks().setFreeLevel = [](int levelNumber, int stageNumber) {
+    mainGame().freeLevelNumber = levelNumber;
+    mainGame().freeStageNumber = stageNumber;
+  };
   TMainGameHooks& hooks = mainGameHooks();
   hooks.gameMenu = [] { return gameMenu().mainLoop(); };
   hooks.levelEndScreen = [] { return levelSummary().mainLoop(); };

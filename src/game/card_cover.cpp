@@ -1,7 +1,5 @@
 // A card's own covering check: which table cards lie on it, and what turning free
 // means for it (flip up, pick up a sword, find the hammer, keep its snow).
-#include <cmath>
-
 #include "engine/numbers.h"
 #include "game/card.h"
 #include "game/level.h"
@@ -14,11 +12,7 @@ bool isHammer(const TCard& card) { return card.cd && card.cd->isSpecCard(); }
 
 }  // namespace
 
-float centreDistance(const TCard& a, const TCard& b) {
-  const int dx = truncToInt(std::fabs(b.x - a.x));
-  const int dy = truncToInt(std::fabs(b.y - a.y));
-  return std::sqrt(static_cast<float>(dx) * dx + static_cast<float>(dy) * dy);
-}
+float centreDistance(const TCard& a, const TCard& b) { return distance(a.x, a.y, b.x, b.y); }
 
 void TCard::CHECK_Cover(CardList& cards, int initial) {
   if (utrudnienie1 && myLevel && myLevel->utrudnienie1Odblokowane == 0) {

@@ -20,12 +20,39 @@ EventPtr newEvent(const char* kind, TLevel& level) {
   auto event = std::make_shared<TZdarzenie>();
   event->typ = kind;
   event->copyGameData(level);
-  event->table.take(level);
   return event;
 }
 
 void dropSpotTop(TLevel& level) {
   if (!level.spot.empty()) level.spot.pop_back();
+}
+
+// Puts a returning card back on top of the table. The cards under its table place are
+// no longer free: they stop being playable now, and its landing turns them face down.
+void returnToTable(TLevel& level, const CardPtr& card, float tableX, float tableY) {
+  if (!level.hasCard(*card)) {
+    card->myLevel = &level;
+    level.cards.push_back(card);
+  }
+  const float flyingX = card->x, flyingY = card->y;
+  card->x = tableX;
+  card->y = tableY;
+  for (const CardPtr& other : level.cards) {
+    if (other == card) break;
+    if (centreDistance(*other, *card) < kCoverDistance && cardsOverlap(*other, *card)) {
+      other->odkryta = 0;
+      other->hint = 0;
+      other->dOverA = 0;
+      // A card still turning face up would finish face up under the returned card.
+      if (other->state == "SHOW") {
+        other->state.clear();
+        other->p = 0;
+        other->sx = 1;
+      }
+    }
+  }
+  card->x = flyingX;
+  card->y = flyingY;
 }
 
 }  // namespace
@@ -36,55 +63,6 @@ EventList& undoEvents() {
 }
 
 void clearUndoEvents() { undoEvents() = EventList(); }
-
-// Table snapshot ------------------------------------------------------------------------
-
-void TTableSnapshot::take(const TLevel& level) {
-  cards.clear();
-  for (const CardPtr& c : level.cards) {
-    TTableCardState s;
-    s.card = c;
-    s.x = c->x;
-    s.y = c->y;
-    s.sx = c->sx;
-    s.p = c->p;
-    s.side = c->side;
-    s.odkryta = c->odkryta;
-    s.utrudnienie1 = c->utrudnienie1;
-    s.utrudnienie2 = c->utrudnienie2;
-    s.utrudnienie3 = c->utrudnienie3;
-    s.state = c->state;
-    cards.push_back(s);
-  }
-  columns.assign(level.columns.begin(), level.columns.end());
-  waterX = pomWaterX();
-  waterPom = level.waterPom;
-  taken = true;
-}
-
-bool TTableSnapshot::restore(TLevel& level) const {
-  if (!taken) return false;
-  level.cards.clear();
-  for (const TTableCardState& s : cards) {
-    TCard& c = *s.card;
-    c.x = s.x;
-    c.y = s.y;
-    c.sx = s.sx;
-    c.p = s.p;
-    c.side = s.side;
-    c.odkryta = s.odkryta;
-    c.utrudnienie1 = s.utrudnienie1;
-    c.utrudnienie2 = s.utrudnienie2;
-    c.utrudnienie3 = s.utrudnienie3;
-    c.state = s.state;
-    c.myLevel = &level;
-    level.cards.push_back(s.card);
-  }
-  level.columns.assign(columns.begin(), columns.end());
-  pomWaterX() = waterX;
-  level.waterPom = waterPom;
-  return true;
-}
 
 // Event ---------------------------------------------------------------------------------
 
@@ -121,14 +99,8 @@ void TZdarzenie::wykonaj_kartaZdjeta(TLevel& level) {
     magicCollection().removeMagicCard(c->cd);
     c->cd->notFound = 1;
   }
-  // The table as the play found it: the card back in its place, the cards it covered
-  // face down again with their obstacles.
-  table.restore(level);
-  if (!level.hasCard(*c)) {
-    c->myLevel = &level;
-    level.cards.push_back(c);
-  }
   c->moveMeWithCheck(xStart, yStart, xEnd, yEnd, 0);
+  returnToTable(level, c, xEnd, yEnd);
   dropSpotTop(level);
   mainGame().endCAlpha = mainGame().dEndCAlpha = 0;
 }
@@ -146,12 +118,8 @@ void TZdarzenie::wykonaj_uzytoSword(TLevel& level) {
 
 void TZdarzenie::wykonaj_pickUpSword(TLevel& level) {
   if (!c) return;
-  table.restore(level);
-  if (!level.hasCard(*c)) {
-    c->myLevel = &level;
-    level.cards.push_back(c);
-  }
   flySwordToCard(c, sd, xStart, yStart, xEnd, yEnd, 0);
+  returnToTable(level, c, xEnd, yEnd);
   if (c->cd) ownedSwords().removeByCardId(c->cd->id);
 }
 
@@ -218,8 +186,13 @@ EventPtr recordSwordPicked(const CardPtr& card, const SwordDataPtr& swordKind, f
 
 bool undoPossible() {
   if (undoEvents().empty() || !currentLevel()) return false;
-  // A flight still in the air would land on the table, spot or deck that undo puts back.
-  if (!flights().empty()) return false;
+  // A card still on its way to the spot would land on the spot undo changes, and a sword
+  // card still on its way to the arc would join the swords after undo took it away.
+  if (!spotFlights().empty()) return false;
+  for (const FlightPtr& flight : flights()) {
+    const std::string kind = str::upper(flight->typ);
+    if (kind == flightKind::kPickSword1 || kind == flightKind::kPickSword2) return false;
+  }
   return mainGame().mayUndo();
 }
 

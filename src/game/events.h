@@ -5,9 +5,10 @@
 // undo takes the newest off, plays the move backwards with a flight and puts the
 // level's score, drive and multiplier back to what they were before the move.
 //
-// The table, deck and spot are put back at once (the returning card is on the table
-// again the moment its flight starts, the spot's top kind is gone), so the rules see a
-// consistent level while the backward flight is in the air.
+// Undo moves cards, it does not rewind the table: rocks and snow broken by a play stay
+// broken. A returning card lies on top of the table again the moment its flight starts
+// and the cards under its place stop being playable at once; when it lands, the covering
+// pass turns them face down.
 #include <list>
 #include <memory>
 #include <string>
@@ -27,28 +28,6 @@ inline constexpr const char* kUzytoSword = "UZYTO-SWORD";      // sword used
 inline constexpr const char* kPickUpSword = "PICK-UP-SWORD";  // sword card picked up
 }  // namespace eventKind
 
-// The table as a move found it: card order, columns and each card's face, flags and
-// obstacles. Uncovering a card flips it and breaks its rocks and snow; undo puts all of
-// that back, not only the card that moved.
-struct TTableCardState {
-  CardPtr card;
-  float x = 0, y = 0, sx = 1, p = 0;
-  int side = 0, odkryta = 0;
-  int utrudnienie1 = 0, utrudnienie2 = 0, utrudnienie3 = 0;
-  std::string state;
-};
-struct TTableSnapshot {
-  std::vector<TTableCardState> cards;  // table order
-  std::vector<CardPtr> columns;
-  float waterX = 0;
-  int waterPom = 0;
-  bool taken = false;
-
-  void take(const TLevel& level);
-  // Puts the level's table back; false when nothing was taken.
-  bool restore(TLevel& level) const;
-};
-
 class TZdarzenie {
  public:
   std::string typ;
@@ -61,7 +40,6 @@ class TZdarzenie {
   int score = 0;    // the level's score before the move, truncated
   int driveN = 0;
   float driveMN = 0;
-  TTableSnapshot table;  // the table before the move
 
   virtual ~TZdarzenie() = default;
 
@@ -99,8 +77,9 @@ EventPtr recordSwordUsed(const SwordPtr& sword, const SwordDataPtr& swordKind, f
 EventPtr recordSwordPicked(const CardPtr& card, const SwordDataPtr& swordKind, float placeX,
                            float placeY);
 
-// Whether an undo may run now: a level, an event, nothing in the air and the game
-// screen agrees (TMainGame::mayUndo).
+// Whether an undo may run now: a level, an event, no move still landing (a card on its
+// way to the spot, a sword card on its way to the arc) and the game screen agrees
+// (TMainGame::mayUndo).
 bool undoPossible();
 // Takes the newest event off and executes it when undoPossible(); true when it did.
 // The developer key Z uses it directly.

@@ -4,15 +4,16 @@
 // undo) live in main_game_rules.cpp; the deal, the state machine and the end of a level in
 // main_game_flow.cpp; the drawing of the table in main_game_draw.cpp.
 //
-// The table calls its cards, level, flights, undo, swords, tokens, magic cards, particles
-// and captions directly. The parts around it that do not exist yet (sound, the
-// player's profile, awards, the head-up display, the level end screen, the in-game
-// menu, the tutorial, the newsletter) are reached through mainGameHooks(); each entry
+// The table calls its cards, level, flights, undo, swords, tokens, magic cards, particles,
+// captions and its head-up display (main_game_hud.cpp) directly. The parts around it that
+// do not exist yet (sound, the player's profile, awards, the level end screen, the
+// in-game menu, the tutorial, the newsletter) are reached through mainGameHooks(); each entry
 // goes when its part arrives. An empty hook does nothing (or answers "no"), and no rule
 // ever waits for one.
 #include <functional>
 #include <string>
 
+#include "engine/image.h"
 #include "frame/screen.h"
 #include "gui/gui_object.h"
 #include "game/card.h"
@@ -43,10 +44,6 @@ struct TMainGameHooks {
   std::function<void()> checkMagicCardsAwards;
   // Quest objectives, checked while playing.
   std::function<void()> updateObjectives;
-  // Head-up display. Empty: a plain text line with score, drive, multiplier and deck.
-  std::function<void()> drawHud;
-  // Head-up display: the screen shake when a token lands (zatrzas).
-  std::function<void()> shake;
   // Level end: what follows a finished level (the level end screen); returns "" to go on
   // or "LOSE-STAGE". Empty: go on.
   std::function<std::string()> levelEndScreen;
@@ -67,6 +64,8 @@ struct TMainGameHooks {
 };
 
 TMainGameHooks& mainGameHooks();
+
+class TImageFont;
 
 class TMainGame : public TEkran {
  public:
@@ -103,14 +102,48 @@ class TMainGame : public TEkran {
   int undos = 1;
   // The last result handed to the profile (recordLevel); shown until a profile keeps it.
   int recordedTotal = 0;
+  // An undo asked for while a move was still landing; it runs as soon as it can.
+  bool undoPending = false;
+
+  // Head-up display ----------------------------------------------------------------------
+  ImagePtr guiMenu, guiCash, guiDrive;  // stage-name, cash and multiplier panels
+  ImagePtr guiDeckHolder[2];            // with the counter window, without
+  ImagePtr deckHolder;                  // the one in use this level
+  ImagePtr guiPanelL, guiPanelP;        // side pillars of the level end screen
+  ImagePtr endHand, endCombo;
+  ImagePtr bulb[4];
+  ImagePtr bulbSmall, bulbSmall2, bulbGreen;
   // The multiplier bulbs; the one showing the multiplier receives the drive trail's glitter.
-  float bulbX[4] = {725, 781, 907, 964};
-  float bulbY[4] = {59, 76, 76, 59};
+  float bulbX[4] = {};
+  float bulbY[4] = {};
+  float bx[20] = {}, by[20] = {};  // the multiplier lights
+  float bulbA[4] = {}, dBulbA[4] = {};
+  float tba[4] = {}, dTba[4] = {};  // multiplier text on each bulb
+  float ba[20] = {}, dba[20] = {};
   int numerBulb = 0;
+  float greenB = 0, dGreenB = 0;  // the drive bulb
+  float trzas = 0, dTrzas = 0;    // screen shake phase and its target
+  int eCount = 0;                 // half-swings of the shake left
+  float endH = 0;                 // end-hand text height; places the end-hand button
+  TImageFont* nameFont = nullptr;
+  TImageFont* licznikFont = nullptr;
+  TImageFont* multiFont = nullptr;
+  TImageFont* endFont = nullptr;
+  std::string txtUndo = "UNDO";
   // Deck holder picture size; the deck area and the level's deck geometry follow it.
   float deckHolderW = 470, deckHolderH = 168;
+  // The free-play pick shown on the stage-name panel.
+  int freeLevelNumber = 1, freeStageNumber = 1;
+  // Developer overlay (cheat flag, key F3): update, draw and present times of recent frames.
+  bool showFrameTimes = false;
 
   TMainGame();
+
+  // Loads the table's pictures, fonts, texts and GUI (once, while the game loads).
+  void setup() override;
+  void _setupDims();
+  void _setupFontsAndText();
+  void _setupGFX();
 
   // Rules -------------------------------------------------------------------------------
   void addDeckCard();
@@ -149,6 +182,14 @@ class TMainGame : public TEkran {
   float getMaxDriveMultiplier() const;
   // Where the bulb carrying the multiplier stands.
   TDim getComboDim() const;
+  // Sideways offset of the cash panel and score while the screen shakes.
+  float getAdXForCashPanel() const;
+  // Starts the screen shake (a token landed).
+  void zatrzas();
+  void _updateBulbA();
+  void _updateGreenBulb();
+  void _updateZatrzas();
+  void _updateMouseLook();
   void _controlKEYBOARD();
 
   // Flow --------------------------------------------------------------------------------
@@ -194,7 +235,19 @@ class TMainGame : public TEkran {
   void _drawCards();
   void _drawDeck();
   void _drawSpot();
+  void _drawSwords();
+  void _drawEndDrive();
+  void _drawPanele();
+  void _drawCashPanel();
   void _drawInfo();
+  void _drawRunes();
+  // The stage and level line of the stage-name panel.
+  std::string stageText() const;
+  // Outlined text: black outline and shadow, then the colour (white when null).
+  void _drawText(const std::string& text, float x, float y, const TRGB* colour, float a) const;
+  void _drawDEBUG();
+  // Frame timing figures for the developer overlay.
+  void _drawFrameTimes();
 
   // Whether undo may run now: in "NORMAL", no sword in use, no token on its way.
   bool mayUndo() const;
@@ -203,7 +256,6 @@ class TMainGame : public TEkran {
   bool haveItem(const std::string& item) const;
   void playSound(const std::string& name) const;
   void caption(const std::string& name, float x, float y, int ms) const;
-  void shake() const;
   void checkMagicCardsAwards() const;
   bool hintLevel() const;
   int& undoCount();

@@ -1,7 +1,6 @@
-// Drawing the table: background, table cards, deck, spot, flights and, until the
-// head-up display exists, a plain line of figures.
+// Drawing the table, bottom to top: background, table cards, deck, spot, swords, flights,
+// combo marker, captions, panels, buttons, head-up figures, particles, tokens, the fade.
 #include <algorithm>
-#include <cstdio>
 
 #include "core/globals.h"
 #include "effects/captions.h"
@@ -13,22 +12,56 @@
 #include "game/resource.h"
 #include "game/sword.h"
 
+namespace {
+
+// The fan's top card in the three layers of a deck glow: the glow, the back again, and the
+// back lit faintly.
+void drawDeckGlow(const ImagePtr& back, float x, float y, float a) {
+  const ImagePtr& glow = cardImages().over;
+  setColor(255, 255, 255);
+  setScale(1, 1);
+  setRotation(0);
+  setBlend(BLEND_LIGHT);
+  setAlpha(a);
+  if (glow) drawImage(glow, x, y);
+  setBlend(BLEND_ALPHA);
+  setAlpha(1);
+  drawImage(back, x, y, 0);
+  setBlend(BLEND_LIGHT);
+  setAlpha(0.2f * a);
+  drawImage(back, x, y, 0);
+  setBlend(BLEND_ALPHA);
+}
+
+}  // namespace
+
 void TMainGame::draw() {
   drawStandards();
   _drawBack();
   _drawCards();
   _drawDeck();
   _drawSpot();
-  drawSwords();
-  drawStandards();
+  _drawSwords();
   drawFlights();
   drawStandards();
+  _drawEndDrive();
   drawCaptions();
+  drawStandards();
+  _drawPanele();
+  drawStandards();
+  _drawGui();
+  drawStandards();
   _drawInfo();
   drawParticles();
-  drawResources();  // tokens fly above the particles
-  _drawBlackFade();
+  drawResources();
   drawStandards();
+  if (fadeToWhite)
+    _drawFade();
+  else
+    _drawBlackFade();
+  drawStandards();
+  _drawDEBUG();
+  if (showFrameTimes) _drawFrameTimes();
 }
 
 void TMainGame::_drawBack() {
@@ -44,27 +77,63 @@ void TMainGame::_drawCards() {
 
 void TMainGame::_drawDeck() {
   if (!level) return;
+  const float x0 = level->deckHolderX, y0 = level->deckY;
+  drawStandards();
+  if (deckHolder) drawImage(deckHolder, level->deckHolderX, level->deckHolderY);
+
+  // The end-hand button over an empty deck while no combo waits to be cashed in.
+  const float ex = static_cast<float>(truncToInt(x0 + 110)) + 35;
+  const float ey = static_cast<float>(truncToInt(y0 - endH / 2)) + 10;
+  const bool endHandShown = level->deck.empty() && level->driveN <= MIN_LONG_DRIVE;
+  if (endHandShown && endHand) {
+    setBlend(BLEND_ALPHA);
+    setColor(255, 255, 255);
+    setAlpha(endHandA);
+    drawImage(endHand, ex, ey);
+    if (deckOver && state == "NORMAL") {
+      setBlend(BLEND_LIGHT);
+      setAlpha(0.3f);
+      drawImage(endHand, ex, ey);
+    }
+  }
+
   const ImagePtr& back = cardImages().revers[std::clamp(level->numerRewersu, 0, 5)];
-  if (!back) return;
+  if (!back) {
+    drawStandards();
+    return;
+  }
+  setBlend(BLEND_ALPHA);
+  setColor(255, 255, 255);
+  setAlpha(1);
   float step = 13;
-  float x = level->deckHolderX + 85;
+  float x = x0 + 85;
   for (std::size_t i = 0; i < level->deck.size(); ++i) {
     x += step;
     step = std::max(0.0f, step - 0.8f);
-    drawImage(back, x, level->deckY, 0);
+    drawImage(back, x, y0, 0);
   }
-  // Over an empty deck a faint card place stands for the end-hand button.
-  if (level->deck.empty() && endHandA > 0) {
-    setAlpha(0.3f * endHandA);
-    drawImage(back, level->deckHolderX + 98, level->deckY, 0);
-  }
+  const TLevelPoint top = level->COUNT_firstDeckCardDim();
+  if ((hintLevel() || runesOfTarnwick) && deckHelpA != 0 && !level->deck.empty())
+    drawDeckGlow(back, top.x, top.y, deckHelpA);
+  if (!level->deck.empty() && deckOverA != 0) drawDeckGlow(back, top.x, top.y, deckOverA);
+
   // The "SHOW-CARD" peek: the next card's face over the top of the fan.
   if (deckAlpha != 0 && !level->deck.empty() && level->deck.front()) {
-    const TLevelPoint top = level->COUNT_firstDeckCardDim();
     setAlpha(deckAlpha);
     level->deck.front()->draw(top.x, top.y, 0, 0);
     setAlpha(1);
   }
+
+  // Nothing left to play: the end-hand button pulses.
+  if (endHandShown && goodCards.empty() && endHand) {
+    setBlend(BLEND_ALPHA);
+    setAlpha(endHandA);
+    drawImage(endHand, ex, ey);
+    setBlend(BLEND_LIGHT);
+    setAlpha(0.4f * endA);
+    drawImage(endHand, ex, ey);
+  }
+  setAlpha(1);
   drawStandards();
 }
 
@@ -76,23 +145,7 @@ void TMainGame::_drawSpot() {
   drawStandards();
 }
 
-void TMainGame::_drawInfo() {
-  if (mainGameHooks().drawHud) {
-    mainGameHooks().drawHud();
-    return;
-  }
-  if (!level) return;
-  char line[160];
-  std::snprintf(line, sizeof line, "Score %d   Drive %d   Multiplier x%.1f   Deck %d   Undo %d (Ctrl+Z)",
-                truncToInt(level->score), level->driveN, static_cast<double>(level->driveMN),
-                static_cast<int>(level->deck.size()), undoCount());
-  setImageFont(getFont("gfx/fonts/font.ttf", 20));
-  setColor(0, 0, 0);
-  setAlpha(0.6f * alpha);
-  drawText(line, 21, 11);
-  setColor(240, 230, 205);
-  setAlpha(alpha);
-  drawText(line, 20, 10);
-  setImageFont(nullptr);
+void TMainGame::_drawSwords() {
+  drawSwords();
   drawStandards();
 }

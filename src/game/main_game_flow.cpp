@@ -3,14 +3,17 @@
 #include <algorithm>
 
 #include "core/delta_time.h"
+#include "core/frame_times.h"
 #include "core/mouse.h"
 #include "engine/clock.h"
 #include "engine/draw.h"
 #include "engine/input.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
+#include "effects/background.h"
 #include "effects/captions.h"
 #include "effects/particles.h"
+#include "effects/rot_part.h"
 #include "engine/text.h"
 #include "frame/frame.h"
 #include "game/events.h"
@@ -43,7 +46,10 @@ void award(const std::string& name) {
 
 }  // namespace
 
-TMainGame::TMainGame() { id = "MAIN-GAME"; }
+TMainGame::TMainGame() {
+  id = "MAIN-GAME";
+  _setupDims();
+}
 
 TMainGame& mainGame() {
   static TMainGame* const instance = new TMainGame;
@@ -106,7 +112,10 @@ void TMainGame::_prepareSelf() {
   deckHelpA = dDeckHelpA = endA = dEndA = 0;
   deckAlpha = dDeckAlpha = endCAlpha = dEndCAlpha = endHandA = dEndHandA = 0;
   undoA = dUndoA = 0;
+  undoPending = false;
   remDriveN = 0;
+  // The counter window only with the shop's deck counter.
+  deckHolder = haveItem("LICZNIK") && guiDeckHolder[0] ? guiDeckHolder[0] : guiDeckHolder[1];
   fadeToWhite = 0;
   playSound("cards-move");
   if (level->soundID < 1) level->soundID = 1;
@@ -136,10 +145,15 @@ std::string TMainGame::mainLoop() {
   // The table fades its display in only after the deal, so the loop ends on the fade
   // alone, not on the common "faded to transparent" rule.
   while (!(fade == 1 && dFade == 1)) {
+    const double start = wallMillis();
     cls();
     update();
+    const double updated = wallMillis();
     draw();
+    const double drawn = wallMillis();
     flipFrame();
+    frameTimes().add(static_cast<float>(updated - start), static_cast<float>(drawn - updated),
+                     static_cast<float>(wallMillis() - drawn));
     // The table's two buttons work in every state.
     if (Gui && Gui->clickedItem("undo")) undo();
     if (Gui && Gui->clickedItem("menu")) goMenu();
@@ -155,6 +169,7 @@ void TMainGame::finish() {
   goodCards.clear();
   clearEffects();
   clearCaptions();
+  liveRotParts().clear();
   if (mainGameHooks().hideMusic) mainGameHooks().hideMusic();
   // A developer holding D keeps the table until the key is let go.
   while (keyDown('D') && !appTerminate()) pollSystem();
@@ -196,6 +211,7 @@ void TMainGame::update() {
 
 void TMainGame::updatePlay() {
   _updateState();
+  if (level && level->background) level->background->update();
   updateFlights();
   updateParticles();
   updateEmitters();
@@ -206,10 +222,15 @@ void TMainGame::updatePlay() {
   _updateFade();
   _updateAlpha();
   _updateUndo();
+  _updateGui();
   _updateDeckHelpA();
   _updateGUI();
+  _updateBulbA();
+  _updateGreenBulb();
   if (mainGameHooks().tutorialCheck) mainGameHooks().tutorialCheck();
   if (mainGameHooks().newsletterCheck && mainGameHooks().newsletterCheck()) Add3WildCards();
+  _updateZatrzas();
+  _updateMouseLook();
 }
 
 void TMainGame::Add3WildCards() { add3WildCards(); }

@@ -17,6 +17,8 @@
 #include "game/main_game.h"
 #include "game/resource.h"
 #include "game/sword.h"
+#include "gui/button.h"
+#include "gui/gui.h"
 
 namespace {
 
@@ -77,10 +79,6 @@ void TMainGame::caption(const std::string& name, float x, float y, int ms) const
     createSpecImgCaption(captionImage(name), x, y, ms);
   else
     createImgCaption(captionImage(name), x, y, ms);
-}
-
-void TMainGame::shake() const {
-  if (mainGameHooks().shake) mainGameHooks().shake();
 }
 
 void TMainGame::checkMagicCardsAwards() const {
@@ -260,11 +258,6 @@ void TMainGame::LongDrive_end() {
 
 float TMainGame::getMaxDriveMultiplier() const { return haveItem("MAX-MULTI-7") ? 7.0f : 5.0f; }
 
-TDim TMainGame::getComboDim() const {
-  const int i = std::clamp(numerBulb, 0, 3);
-  return TDim(static_cast<float>(truncToInt(bulbX[i])), static_cast<float>(truncToInt(bulbY[i])));
-}
-
 void TMainGame::raiseMultiplier(int driveLength) {
   if (!level || driveLength <= MIN_LONG_DRIVE) return;
   const float maxMN = getMaxDriveMultiplier();
@@ -388,9 +381,39 @@ void TMainGame::_update_objectives() {
   if (mainGameHooks().updateObjectives) mainGameHooks().updateObjectives();
 }
 
+namespace {
+// While a level is being played (its end has not begun).
+bool playing(const std::string& state) {
+  return state == "NORMAL" || state == "WAIT-FOR-CAPTION" || state == "WAIT-FOR-CAPTION1";
+}
+}  // namespace
+
 void TMainGame::_updateUndo() {
-  dUndoA = undoCount() > 0 && !undoEvents().empty() ? 1.0f : 0.0f;
+  int& left = undoCount();
+  dUndoA = left > 0 && !undoEvents().empty() ? 1.0f : 0.0f;
   approach(undoA, dUndoA, 0.05f);
+  // An undo asked for while the last move was still landing runs as soon as it can.
+  if (undoPending) {
+    if (!playing(state) || left <= 0 || undoEvents().empty()) {
+      undoPending = false;
+    } else if (undoPossible()) {
+      undoPending = false;
+      useUndo(left);
+    }
+  }
+  // The undo tab slides in from the left while there is something to undo.
+  if (Gui) {
+    if (const GuiObjectPtr back = Gui->getItem("undoBack")) {
+      back->dim->x = 105 * undoA;
+      back->countDims();
+    }
+    if (const auto button = Gui->get<TButton>("undo")) {
+      button->_txt = txtUndo + " x" + std::to_string(left);
+      button->dim->x = 77 + 105 * undoA;
+      button->setState(1, undoA > 0 && playing(state) ? 1 : 0);
+      button->CountDims();
+    }
+  }
   // The end-hand button stands over an empty deck while no combo is waiting.
   if (level && level->deck.empty() && level->driveN <= MIN_LONG_DRIVE) {
     dEndHandA = 1;
@@ -430,7 +453,14 @@ void TMainGame::_updateComboAlpha() {
 
 // Undo -----------------------------------------------------------------------------------------
 
-bool TMainGame::undo() { return useUndo(undoCount()); }
+bool TMainGame::undo() {
+  int& left = undoCount();
+  if (left <= 0 || undoEvents().empty()) return false;
+  if (undoPossible()) return useUndo(left);
+  // The last move is still landing: take it back the moment it has.
+  if (playing(state)) undoPending = true;
+  return false;
+}
 
 bool TMainGame::undoLast() { return undoLastEvent(); }
 
@@ -439,10 +469,12 @@ bool TMainGame::undoLast() { return undoLastEvent(); }
 void TMainGame::_controlKEYBOARD() {
   // Escape opens the in-game menu, like the table's menu button.
   if (keyHit(key::ESCAPE) && wynik.empty()) goMenu();
-  // Ctrl+Z or Backspace undoes, until the table's undo button exists.
+  // Ctrl+Z and Backspace do what the undo button does.
   const bool control = keyDown(key::LCONTROL) || keyDown(key::RCONTROL);
   if ((control && keyHit('Z')) || keyHit(key::BACKSPACE)) undo();
   if (!globals().cheats || !level) return;
+  if (keyHit(key::F3)) showFrameTimes = !showFrameTimes;
+  if (keyHit('T')) zatrzas();
   if (keyHit(key::SPACE)) prepare();
   if (keyHit(key::F1)) {
     wynik = "RESTART-LEVEL";
@@ -462,7 +494,7 @@ void TMainGame::_controlKEYBOARD() {
     level->columns.clear();
     END_LEVEL();
   }
-  if (keyHit('Z')) undoLast();
+  if (!control && keyHit('Z')) undoLast();
   for (int n = 0; n < 6; ++n)
     if (keyHit('1' + n)) level->setRewers(n);
 }

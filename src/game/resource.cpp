@@ -132,7 +132,7 @@ void TResource::_update_fly() {
   if (per == 1) {
     addToProfile();
     mainGame().playSound("coin-" + std::to_string(rndInt(1, 2)));
-    mainGame().shake();
+    mainGame().zatrzas();
   }
 }
 

@@ -596,7 +596,7 @@ std::shared_ptr<TButton> TButton::CreateFromList(const std::string& name, const 
   bool found = false;
   const std::string dir = entryValue(entries, "DIR", "", &found);
   b->_dir = (!found || dir == "H") ? 0 : 1;
-  b->_txt = declaredText(entryValue(entries, "TXT"));
+  b->_txt = declaredText(entryValue(entries, "TXT"), gui);
   const std::string font = entryValue(entries, "FONT", "", &found);
   if (found) b->_font = declaredFont(font, gui);
   const std::vector<int> rgb = declaredInts(entryValue(entries, "RGB", "255 255 255"));

@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "data/texts.h"
 #include "engine/draw.h"
+#include "engine/files.h"
 #include "engine/numbers.h"
 #include "engine/text.h"
 #include "gui/gui.h"
@@ -34,10 +35,10 @@ TImageFont* declaredFont(const std::string& name, TGui* gui) {
   return font->_font;
 }
 
-std::string declaredText(const std::string& value) {
+std::string declaredText(const std::string& value, const TGui* gui) {
   const std::string t = str::trim(value);
   if (t.size() >= 2 && t.front() == '[' && t.back() == ']' && t.find('|') != std::string::npos)
-    return TText::odczytajTekst(t);
+    return TText::odczytajTekst(t, gui ? gui->remPath : "");
   return value;
 }
 
@@ -91,7 +92,7 @@ std::shared_ptr<TText> TText::createFromList(const std::string& name, const TGui
   text->dim = makeDim(pos.size() > 0 ? static_cast<float>(pos[0]) : 0,
                       pos.size() > 1 ? static_cast<float>(pos[1]) : 0);
   text->dim->w = pos.size() > 2 ? static_cast<float>(pos[2]) : kNoWrap;
-  text->_txt = declaredText(entryValue(entries, "TXT"));
+  text->_txt = declaredText(entryValue(entries, "TXT"), gui);
   bool found = false;
   const std::string font = entryValue(entries, "FONT", "", &found);
   if (found) text->_font = declaredFont(font, gui);
@@ -116,13 +117,18 @@ std::shared_ptr<TText> TText::createFromList(const std::string& name, const TGui
   return text;
 }
 
-std::string TText::odczytajTekst(const std::string& reference) {
+std::string TText::odczytajTekst(const std::string& reference, const std::string& otherFolder) {
   std::string inner = str::trim(reference);
   if (!inner.empty() && inner.front() == '[') inner.erase(0, 1);
   if (!inner.empty() && inner.back() == ']') inner.pop_back();
   const std::vector<std::string> parts = splitQuoted(inner, "|");
   const std::string path = parts.empty() ? "" : parts[0];
   const int line = parts.size() > 1 ? str::toInt(parts[1]) : 0;
+  const std::string here = str::replaceAll(path, "#LANG#", gameLanguage());
+  const bool relative = !path.empty() && path.front() != '/';
+  if (relative && !otherFolder.empty() && fileType(resolvePath(here)) != 1 &&
+      fileType(resolvePath(otherFolder + "/" + here)) == 1)
+    return getText(loadTextFile(otherFolder + "/" + path), line);
   return getText(loadTextFile(path), line);
 }
 

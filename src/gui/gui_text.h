@@ -41,7 +41,7 @@ class TText : public TGuiObject {
   static std::shared_ptr<TText> createFromList(const std::string& name, const TGuiEntries& entries,
                                                TGui* gui);
   // "[path|n]": line n of that text file (read anew for each reference).
-  static std::string odczytajTekst(const std::string& reference);
+  static std::string odczytajTekst(const std::string& reference, const std::string& otherFolder = "");
 };
 
 // One size of the embedded typeface under a declaration name.
@@ -72,5 +72,7 @@ std::vector<int> declaredInts(const std::string& value);
 int declaredFlag(const std::string& value);
 // The font a declaration names: the gui's (or global) font, else a notice and null.
 TImageFont* declaredFont(const std::string& name, TGui* gui);
-// A text value: a "[path|n]" reference becomes that line, anything else stays.
-std::string declaredText(const std::string& value);
+// A text value: a "[path|n]" reference becomes that line, anything else stays. The path
+// is looked up from the GUI file's folder, then from the installation folder the GUI was
+// loaded from (gui's remPath), so GUI files deep under gfx/ can name "txt/#LANG#/...".
+std::string declaredText(const std::string& value, const TGui* gui = nullptr);

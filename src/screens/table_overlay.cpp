@@ -150,12 +150,11 @@ void TLevelSummary::fill() {
   const TMainGame& game = mainGame();
   const int left = game.level ? static_cast<int>(game.level->cards.size()) : 0;
   const int score = game.level ? truncToInt(game.level->score) : 0;
-  char multiplier[16];
-  std::snprintf(multiplier, sizeof multiplier, "%.1f", static_cast<double>(game.level ? game.level->driveMN : 1.0f));
+  const std::string multiplier = formatOneDecimal(game.level ? game.level->driveMN : 1.0f);
   heading_ = left == 0 ? "Table cleared!" : "Level over";
   lines_ = {left == 1 ? "1 card left" : std::to_string(left) + " cards left",
             "Score " + std::to_string(score) + "   Bonus " + std::to_string(TMainGame::cardsLeftBonus(left)),
-            std::string("Multiplier x") + multiplier,
+            "Multiplier x" + multiplier,
             "Level total " + std::to_string(game.recordedTotal)};
   choices_ = {{"Continue", ""}};
   escapeResult_ = "";

@@ -1,6 +1,6 @@
-// Undo: every recorded move played backwards restores the level exactly (table cards
-// with their faces and obstacles, columns, deck, spot, score, drive, multiplier), and
-// undo is refused when there is nothing to undo or the game cannot take it now.
+// Undo: every recorded move played backwards puts the cards, deck, spot, score, drive
+// and multiplier back; the returned card lies on top of the table again, obstacles the
+// move broke stay broken, and undo is refused while the move is still landing.
 
 #include "game/events.h"
 
@@ -30,15 +30,19 @@ CardDataPtr makeKind(int id, int seq) {
   return kind;
 }
 
-// Everything undo promises to put back, as one comparable text.
+// Everything undo promises to put back, as one comparable text: cards by id (the
+// returned card lies on top, so table order changes), without their obstacles (what a
+// move broke stays broken).
 std::string dump(const TLevel& level) {
   std::ostringstream out;
   out << "score " << level.score << " drive " << level.driveN << " multi " << level.driveMN
       << "\ncards";
-  for (const CardPtr& c : level.cards)
+  std::vector<CardPtr> byId(level.cards.begin(), level.cards.end());
+  std::sort(byId.begin(), byId.end(), [](const CardPtr& a, const CardPtr& b) { return a->cd->id < b->cd->id; });
+  for (const CardPtr& c : byId)
     out << " [" << c->cd->id << " " << c->x << "," << c->y << " rot " << c->rot << " side "
-        << c->side << " odk " << c->odkryta << " obst " << c->utrudnienie1 << c->utrudnienie2
-        << c->utrudnienie3 << " '" << c->state << "' fly " << (c->flyingCard != nullptr) << "]";
+        << c->side << " odk " << c->odkryta << " '" << c->state << "' fly "
+        << (c->flyingCard != nullptr) << "]";
   out << "\ncolumns";
   for (const CardPtr& c : level.columns) out << " " << c->cd->id;
   out << "\ndeck";
@@ -169,7 +173,7 @@ TEST_F(Undo, EveryMoveIsTakenBackExactly) {
   swordCatalogue().clear();
 }
 
-TEST_F(Undo, PlayedCardComesBackUnderItsCoverAndBreaksNoObstacle) {
+TEST_F(Undo, ReturnedCardLiesOnTopAndBrokenSnowStaysBroken) {
   ASSERT_EQ(under->side, 0);
   playCard(top);
   landAll();
@@ -178,13 +182,29 @@ TEST_F(Undo, PlayedCardComesBackUnderItsCoverAndBreaksNoObstacle) {
   EXPECT_EQ(under->utrudnienie3, 0);
   EXPECT_EQ(under->odkryta, 1);
   ASSERT_TRUE(undoLastEvent());
-  // On the table again at once, in its place, not offered while in the air.
-  EXPECT_EQ(level.cards, (CardList{under, top, side}));
+  // On the table again at once, on top; the card under its place is not offered any more.
+  EXPECT_EQ(level.cards, (CardList{under, side, top}));
   EXPECT_NE(top->flyingCard, nullptr);
   EXPECT_EQ(under->odkryta, 0);
   landAll();
-  EXPECT_EQ(under->utrudnienie3, 1);
+  EXPECT_EQ(under->side, 0) << "covered again, face down";
+  EXPECT_EQ(under->utrudnienie3, 0) << "the snow does not grow back";
+  EXPECT_EQ(top->odkryta, 1);
+  EXPECT_EQ(top->side, 1);
+}
+
+// Undone while the uncovered card is still turning over: it must not finish face up
+// under the card that came back.
+TEST_F(Undo, CardStillTurningUpStaysFaceDownUnderTheReturnedCard) {
+  playCard(top);
+  landAll();
+  under->update();
+  ASSERT_EQ(under->state, "SHOW");
+  ASSERT_TRUE(undoLastEvent());
+  landAll();
+  for (int i = 0; i < 60; ++i) under->update();
   EXPECT_EQ(under->side, 0);
+  EXPECT_EQ(under->odkryta, 0);
   EXPECT_EQ(top->odkryta, 1);
 }
 

@@ -437,6 +437,7 @@ TEST_F(MainGameTest, UndoAfterAPlayRestoresTheExactState) {
   // Not while the card is in the air.
   EXPECT_FALSE(game.undo());
   EXPECT_EQ(game.undos, 1);
+  game.undoPending = false;  // the waiting undo has its own test
   settle();
   ASSERT_EQ(game.level->spot.size(), 2u);
   ASSERT_TRUE(game.undo());

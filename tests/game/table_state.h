@@ -8,6 +8,7 @@
 
 #include "effects/captions.h"
 #include "effects/particles.h"
+#include "effects/rot_part.h"
 #include "engine/clock.h"
 #include "game/card.h"
 #include "game/events.h"
@@ -36,6 +37,7 @@ inline void resetTableState() {
   cardHintPulse() = TCardHintPulse{};
   clearEffects();
   clearCaptions();
+  liveRotParts().clear();
   captionImages().assign(captionImages().size(), nullptr);
   useFakeClock(true);  // the harness runs every test on the fake clock
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <climits>
 
 #include <functional>
@@ -360,6 +362,26 @@ TEST(TextObject, ReferencesReadALineOfATextFile) {
   EXPECT_EQ(declaredText("[" + folder + "/menu.txt|3]"), "Third");
   EXPECT_EQ(declaredText("plain [text]"), "plain [text]");
   EXPECT_EQ(TText::odczytajTekst("[" + folder + "/menu.txt|9]"), "(BEYOND TEXT ARRAY LENGTH!)");
+}
+
+// A GUI file deep under gfx/ names its texts from the installation folder; a text next to
+// the GUI file still wins.
+TEST(TextObject, GuiTextReferencesFallBackToTheFolderTheGuiWasLoadedFrom) {
+  const std::string root = harness::makeTempFolder("gui-texts");
+  harness::writeFile(root + "/txt/en/screen.txt", "Play\nQuit\n");
+  std::filesystem::create_directories(root + "/gfx/gui/screen");
+  harness::writeFile(root + "/gfx/gui/screen/screen.gui",
+                     "FONT f { URL = \"x.ttf\" SIZE = 16 }\n"
+                     "TEXT a { POSITION = \"0 0\" TXT = \"[txt/#LANG#/screen.txt|2]\" FONT = f }\n"
+                     "TEXT b { POSITION = \"0 0\" TXT = \"[near.txt|1]\" FONT = f }\n");
+  harness::writeFile(root + "/gfx/gui/screen/near.txt", "Beside the file\n");
+  const std::filesystem::path saved = std::filesystem::current_path();
+  std::filesystem::current_path(root);
+  const GuiPtr gui = loadGui("gfx/gui/screen/screen.gui");
+  std::filesystem::current_path(saved);
+  ASSERT_TRUE(gui->get<TText>("a") && gui->get<TText>("b"));
+  EXPECT_EQ(gui->get<TText>("a")->_txt, "Quit");
+  EXPECT_EQ(gui->get<TText>("b")->_txt, "Beside the file");
 }
 
 TEST(TextObject, DeclarationSetsFieldsAndReportsUnknownFonts) {

@@ -1,0 +1,302 @@
+// The table's head-up display: the multiplier bulbs and lights follow the multiplier, the
+// screen shake swings twice within its width, the specks around the drive bulb follow the
+// drive, the digit strip measures by position, and the undo button on the real table GUI
+// takes a play back (at once, or as soon as the play has landed) while broken rocks stay
+// broken.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/delta_time.h"
+#include "core/globals.h"
+#include "core/mouse.h"
+#include "effects/particles.h"
+#include "effects/rot_part.h"
+#include "engine/clock.h"
+#include "engine/draw.h"
+#include "engine/input.h"
+#include "engine/random.h"
+#include "game/events.h"
+#include "game/flight.h"
+#include "game/main_game.h"
+#include "game/table_state.h"
+#include "gui/button.h"
+#include "gui/digit_font.h"
+#include "gui/gui.h"
+#include "support/harness.h"
+#include "support/scripted_clicks.h"
+
+namespace {
+
+ImagePtr solid(int w, int h) {
+  TPixmap pm(w, h);
+  std::fill(pm.pixels.begin(), pm.pixels.end(), 255);
+  ImagePtr img = createImage(std::move(pm), 0);
+  midHandleImage(img);
+  return img;
+}
+
+class TableHud : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(harness::openTestGraphics(1024, 768));
+    clearCardCatalogue();
+    for (int seq = 2; seq <= 14; ++seq) {
+      auto kind = std::make_shared<TCardData>();
+      kind->id = seq - 1;
+      kind->seqN = seq;
+      kind->nazwa = std::to_string(seq);
+      addToCardCatalogue(kind);
+    }
+    cardImages() = TCardImages{};
+    cardImages().mask = solid(96, 140);
+    resetTableState();
+    useTestCaptionPictures();
+    seedRnd(99);
+    setFrameStep(1);
+    setFakeClock(2'000'000);
+  }
+  void TearDown() override {
+    game.level.reset();
+    game.Gui.reset();
+    resetTableState();
+    cardImages() = TCardImages{};
+    clearCardCatalogue();
+    globals().contentRoot = savedRoot;
+    std::filesystem::current_path(savedDir);
+  }
+
+  // The table's own pictures, texts and GUI from the installation folder.
+  void setUpFromContent() {
+    // The GUI file names its pictures and texts from the installation folder, as the game runs.
+    std::filesystem::current_path(harness::gameFolder());
+    globals().contentRoot = "";
+    game.setup();
+    ASSERT_TRUE(game.Gui) << "the table's GUI file loads";
+  }
+
+  // A level with the given multiplier and drive, nothing else.
+  void emptyLevel(float multiplier, int drive) {
+    game.level = std::make_shared<TLevel>();
+    game.level->driveMN = multiplier;
+    game.level->driveN = drive;
+    game.setState("NORMAL");
+  }
+
+  TMainGame& game = mainGame();
+  std::string savedRoot = globals().contentRoot;
+  std::filesystem::path savedDir = std::filesystem::current_path();
+};
+
+TEST_F(TableHud, BulbsAndLightsFollowTheMultiplier) {
+  struct Case {
+    float multiplier;
+    float targets[4];
+    int textBulb;
+    int litLights;
+  } const cases[] = {
+      {1.0f, {0, 0, 0, 0}, 0, 0},          {1.5f, {1, 0.5f, 0, 0}, 0, 5},
+      {2.0f, {1, 1, 2.0f / 3, 0}, 2, 10},      {2.9f, {1, 1, 1, 0.95f}, 3, 19},
+      {3.0f, {1, 1, 1, 1}, 3, 20},         {5.0f, {1, 1, 1, 1}, 3, 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.multiplier);
+    resetTableState();
+    emptyLevel(c.multiplier, 0);
+    // Brightness moves 0.01 a frame step: 100 frames reach any target.
+    for (int frame = 0; frame < 120; ++frame) game._updateBulbA();
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_NEAR(game.dBulbA[i], c.targets[i], 1e-5) << "bulb " << i;
+      EXPECT_NEAR(game.bulbA[i], c.targets[i], 1e-5) << "bulb " << i;
+    }
+    EXPECT_EQ(game.numerBulb, c.textBulb);
+    for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(game.tba[i], i == c.textBulb ? 1.0f : 0.0f);
+    const int lit = static_cast<int>(std::count(std::begin(game.ba), std::end(game.ba), 1.0f));
+    EXPECT_EQ(lit, c.litLights);
+    EXPECT_EQ(game.getComboDim().x, game.bulbX[c.textBulb]) << "the trail flies to the text's bulb";
+  }
+}
+
+TEST_F(TableHud, TheShakeSwingsTwiceWithinFivePixelsAndSettles) {
+  emptyLevel(1, 0);
+  game.zatrzas();
+  EXPECT_FALSE(liveParticles().empty() && liveEmitters().empty()) << "dust where the coin hit";
+  float widest = 0;
+  int returnsToRest = 0;
+  float previous = game.trzas;
+  int frames = 0;
+  for (; frames < 100 && (game.eCount > 0); ++frames) {
+    game._updateZatrzas();
+    widest = std::max(widest, std::fabs(game.getAdXForCashPanel()));
+    if (game.trzas == 0 && previous > 0) ++returnsToRest;
+    previous = game.trzas;
+  }
+  EXPECT_EQ(returnsToRest, 2);
+  EXPECT_NEAR(widest, 5, 1e-4);
+  EXPECT_EQ(game.trzas, 0);
+  // 0 -> 1 -> 0 at 0.3 a frame, twice.
+  EXPECT_EQ(frames, 16);
+  // At rest the panel is 5 pixels left of its place only while the swing lasts.
+  EXPECT_LE(frames, 20);
+}
+
+TEST_F(TableHud, SpecksCircleTheDriveBulbWhileTheDriveLastsThenFade) {
+  particleImages().assign(2, solid(8, 8));
+  emptyLevel(1, 3);
+  for (int frame = 0; frame < 10; ++frame) {
+    advanceFakeClock(16);
+    game._updateGreenBulb();
+  }
+  EXPECT_EQ(liveRotParts().size(), 6u) << "two per card of the drive";
+  for (const RotPartPtr& part : liveRotParts()) {
+    EXPECT_LE(std::fabs(part->x - TRotPart::kCentreX), TRotPart::kHalfWidth * 0.9f + 0.01f);
+    EXPECT_LE(std::fabs(part->y - TRotPart::kCentreY), TRotPart::kHalfHeight * 0.9f + 0.01f);
+  }
+  // The drive ends: each speck fades out after its time and leaves the list.
+  game.level->driveN = 0;
+  for (int frame = 0; frame < 400 && !liveRotParts().empty(); ++frame) {
+    advanceFakeClock(16);
+    game._updateGreenBulb();
+  }
+  EXPECT_TRUE(liveRotParts().empty());
+  EXPECT_FLOAT_EQ(game.greenB, 0);
+  particleImages().clear();
+}
+
+TEST_F(TableHud, DigitStripAdvancesByPosition) {
+  EXPECT_EQ(CyfryFont::numbersWidth(7), 16);
+  EXPECT_EQ(CyfryFont::numbersWidth(10), 34);
+  EXPECT_EQ(CyfryFont::numbersWidth(11), 34) << "the glyph does not matter";
+  EXPECT_EQ(CyfryFont::numbersWidth(123456), 101);
+  EXPECT_EQ(CyfryFont::numbersWidth(-2147483647 - 1), 189) << "eleven characters, every entry";
+  EXPECT_EQ(CyfryFont::numbersHeight(), 34);
+}
+
+TEST_F(TableHud, SetUpReadsTheTablesTextsPicturesAndLayout) {
+  setUpFromContent();
+  EXPECT_EQ(game.txtUndo, "UNDO");
+  EXPECT_GT(game.endH, 0);
+  EXPECT_EQ(game.id, "MAIN-GAME");
+  for (const char* name : {"undo", "undoBack", "menu"}) EXPECT_TRUE(game.Gui->getItem(name)) << name;
+  EXPECT_TRUE(game.guiDeckHolder[0] && game.guiDeckHolder[1]);
+  EXPECT_EQ(imageWidth(game.guiDeckHolder[0]), imageWidth(game.guiDeckHolder[1]));
+  EXPECT_EQ(game.deckHolderW, static_cast<float>(imageWidth(game.guiDeckHolder[0])));
+  EXPECT_GT(game.deckHolderW, 240) << "the deck's click area needs the room";
+  EXPECT_FLOAT_EQ(game.bulbX[3], 964);
+  EXPECT_FLOAT_EQ(game.by[19], 42);
+}
+
+class TableUndoButton : public TableHud {
+ protected:
+  void SetUp() override {
+    TableHud::SetUp();
+    setUpFromContent();
+    // A rock card under a free five; the hammer was found, so uncovering breaks the rocks.
+    level = std::make_shared<TLevel>();
+    under = addCard(9, 300, 400);
+    under->utrudnienie1 = 1;
+    top = addCard(5, 320, 420);
+    level->utrudnienie1Odblokowane = 1;
+    level->deck = {getCardDataById(10)};
+    level->spot = {getCardDataById(5)};  // a six: the five fits
+    game.setLevel(level);
+    game.setState("NORMAL");
+    game.undos = 1;
+    game.dAlpha = game.alpha = 1;
+  }
+
+  CardPtr addCard(int seq, float x, float y) {
+    auto card = std::make_shared<TCard>();
+    card->cd = getCardDataById(seq - 1);
+    card->x = x;
+    card->y = y;
+    card->myLevel = level.get();
+    level->cards.push_back(card);
+    return card;
+  }
+
+  // One frame of the table's loop, as the game runs it.
+  void frame() {
+    advanceFakeClock(16);
+    game.update();
+    for (const CardPtr& card : level->cards) card->update();
+    if (game.Gui->clickedItem("undo")) game.undo();
+  }
+
+  void clickUndoButton() {
+    const auto button = game.Gui->get<TButton>("undo");
+    ASSERT_TRUE(button);
+    clicks.clickAt((button->dim->x1 + button->dim->x2) / 2, (button->dim->y1 + button->dim->y2) / 2);
+    for (int i = 0; i < 6 && clicks.busy(); ++i) frame();
+  }
+
+  int undoActive() const { return game.Gui->get<TButton>("undo")->_a; }
+
+  TMouse mouse;
+  harness::ScriptedClicks clicks{1, 1};
+  LevelPtr level;
+  CardPtr under, top;
+};
+
+TEST_F(TableUndoButton, TakesThePlayBackAndBrokenRocksStayBroken) {
+  for (int i = 0; i < 3; ++i) frame();
+  EXPECT_EQ(undoActive(), 0) << "nothing to undo yet";
+  game.useCard(top);
+  for (int i = 0; i < 120; ++i) frame();
+  ASSERT_TRUE(flights().empty());
+  ASSERT_EQ(under->utrudnienie1, 0) << "uncovering broke the rocks";
+  ASSERT_EQ(under->side, 1);
+  EXPECT_EQ(undoActive(), 1);
+  EXPECT_EQ(game.Gui->get<TButton>("undo")->_txt, "UNDO x1");
+
+  clickUndoButton();
+  EXPECT_EQ(game.undos, 0);
+  EXPECT_EQ(level->cards.back(), top) << "the five lies on top again";
+  EXPECT_EQ(level->spot.size(), 1u);
+  for (int i = 0; i < 120; ++i) frame();
+  EXPECT_EQ(under->utrudnienie1, 0) << "broken rocks stay broken";
+  EXPECT_EQ(under->side, 0);
+  EXPECT_EQ(under->odkryta, 0);
+  EXPECT_EQ(top->odkryta, 1);
+  // No undos left: the button slides out and goes inactive.
+  EXPECT_EQ(undoActive(), 0);
+  EXPECT_EQ(game.Gui->get<TButton>("undo")->_txt, "UNDO x0");
+}
+
+TEST_F(TableUndoButton, AClickWhileThePlayIsLandingUndoesItOnceItHasLanded) {
+  frame();
+  game.undos = 2;
+  game.useCard(top);
+  for (int i = 0; i < 25; ++i) frame();  // the button slides in while the card flies
+  ASSERT_FALSE(spotFlights().empty()) << "the five is still on its way";
+  ASSERT_EQ(undoActive(), 1);
+  clickUndoButton();
+  EXPECT_TRUE(game.undoPending);
+  EXPECT_EQ(game.undos, 2) << "nothing spent yet";
+  for (int i = 0; i < 200 && game.undoPending; ++i) frame();
+  EXPECT_FALSE(game.undoPending);
+  EXPECT_EQ(game.undos, 1) << "exactly one undo";
+  EXPECT_TRUE(undoEvents().empty());
+  EXPECT_EQ(level->spot.size(), 1u);
+  for (int i = 0; i < 120; ++i) frame();
+  EXPECT_TRUE(level->hasCard(*top));
+  EXPECT_EQ(top->odkryta, 1);
+}
+
+TEST_F(TableUndoButton, AWaitingUndoIsDroppedWhenTheLevelEnds) {
+  frame();
+  game.useCard(top);
+  game.undo();
+  ASSERT_TRUE(game.undoPending);
+  game.setState("END");
+  game._updateUndo();
+  EXPECT_FALSE(game.undoPending);
+  EXPECT_EQ(game.undos, 1);
+}
+
+}  // namespace
