@@ -134,6 +134,28 @@ constexpr Entry kRecipes[] = {
     {"gfx/captions/en/play.png", caption_play},
     {"gfx/captions/en/hammer-found.png", caption_hammer_found},
     {"gfx/captions/en/ice-cleared.png", caption_ice_cleared},
+    // card table head-up display
+    {"gfx/cyfry.png", hud_digit_strip},
+    {"gfx/gui/mainGame/stage-name.png", hud_stage_plaque},
+    {"gfx/gui/mainGame/gui-cash.png", hud_cash_panel},
+    {"gfx/gui/mainGame/gui-drive.png", hud_drive_panel},
+    {"gfx/gui/mainGame/bulb-1.png", [](const Context& c) { return hud_bulb(c, 1); }},
+    {"gfx/gui/mainGame/bulb-2.png", [](const Context& c) { return hud_bulb(c, 2); }},
+    {"gfx/gui/mainGame/bulb-3.png", [](const Context& c) { return hud_bulb(c, 3); }},
+    {"gfx/gui/mainGame/bulb-4.png", [](const Context& c) { return hud_bulb(c, 4); }},
+    {"gfx/gui/mainGame/bulb-small.png", [](const Context& c) { return hud_lamp(c, false); }},
+    {"gfx/gui/mainGame/bulb-small-2.png", [](const Context& c) { return hud_lamp(c, true); }},
+    {"gfx/gui/mainGame/bulb-green.png", hud_bulb_green},
+    {"gfx/gui/mainGame/deck-holder.png", [](const Context& c) { return hud_deck_tray(c, true); }},
+    {"gfx/gui/mainGame/deck-holder-1.png", [](const Context& c) { return hud_deck_tray(c, false); }},
+    {"gfx/gui/mainGame/end-hand.png", hud_end_hand},
+    {"gfx/gui/mainGame/end-combo.png", hud_end_combo},
+    {"gfx/gui/mainGame/panelLewy.png", [](const Context& c) { return hud_pillar(c, false); }},
+    {"gfx/gui/mainGame/panelPrawy.png", [](const Context& c) { return hud_pillar(c, true); }},
+    {"gfx/gui/mainGame/undo-back.png", hud_undo_tab},
+    {"gfx/gui/mainGame/undo.png", [](const Context& c) { return hud_undo_button(c, false); }},
+    {"gfx/gui/mainGame/undo-off.png", [](const Context& c) { return hud_undo_button(c, true); }},
+    {"gfx/gui/mainGame/menu.png", hud_menu_tab},
 };
 
 }  // namespace

@@ -4,7 +4,10 @@
 #include "canvas.h"
 #include "paint.h"
 
+#include <cstdint>
+#include <functional>
 #include <span>
+#include <string>
 
 namespace gfxgen {
 
@@ -125,5 +128,77 @@ Canvas caption_multiplier(const Context&, int times);
 // runes.cpp: the rune of stage `index` (1..12) on the map, about 60 pixels across;
 // dark: the faint grey-blue stone of a stage still ahead.
 Canvas map_rune(const Context&, int index, bool dark);
+
+// card table head-up display
+// hud.cpp: the materials the head-up display pictures share (hud_panels.cpp uses them too).
+namespace hud {
+using Shape = std::function<void(cairo_t*)>;
+
+// Carved wood: lit face, body, shade and the darkest grain.
+struct Wood {
+    Rgb light, mid, dark, deep;
+};
+extern const Wood kWalnut;  // warm brown for trays and pillars
+extern const Wood kEbony;   // near-black for the panels that carry glass
+
+// Glass: bright core, body colour, dark rim, the colour of its glow; shine scales the reflections.
+struct Glass {
+    Rgb core, body, rim, glow;
+    double shine = 1.0;
+};
+
+void circle(cairo_t* cr, double cx, double cy, double r);
+// The shadow the outside of `shape` casts into it, offset by (dx, dy).
+void inner_shadow(cairo_t* cr, const Shape& shape, double dx, double dy, int blur, Rgb colour, double alpha);
+// Light top edge and dark bottom edge inside a raised shape; the reverse for a sunk one.
+void raised_bevel(cairo_t* cr, const Shape& shape, double depth);
+void sunken_bevel(cairo_t* cr, const Shape& shape, double depth);
+// Fills `shape` with grained wood; (x, y, w, h) bounds it; vertical: the grain runs down.
+void wood(cairo_t* cr, const Shape& shape, double x, double y, double w, double h, const Wood& tone, bool vertical,
+          std::uint32_t seed);
+// Fills `shape` with aged parchment, darker at its edges; mottle 0..0.2 sets the blotches.
+void parchment_fill(cairo_t* cr, const Shape& shape, double x, double y, double w, double h, std::uint32_t seed,
+                    double mottle);
+// Strokes the path `path` builds as gold wire `width` wide, shaded across the box.
+void gold_line(cairo_t* cr, const Shape& path, double x, double y, double w, double h, double width);
+// A straight gold wire from (x0, y0) to (x1, y1).
+void gold_rule(cairo_t* cr, double x0, double y0, double x1, double y1, double width);
+// Fills `shape` as embossed gold with a drop shadow `shadow` pixels deep (0: none).
+void gold_fill(cairo_t* cr, const Shape& shape, double x, double y, double w, double h, double shadow);
+// A domed gold nail head.
+void stud(cairo_t* cr, double cx, double cy, double r);
+// Builds a curl from radius r at angle `start` winding inward `turns` times (direction +1 or -1).
+void scroll_path(cairo_t* cr, double cx, double cy, double r, double start, double turns, double direction);
+// A glass bead; a glow out to glow_r when glow_alpha > 0.
+void glass_orb(cairo_t* cr, double cx, double cy, double r, const Glass& glass, double glow_r, double glow_alpha);
+// An empty lamp socket: a gold collar `bezel` wide round unlit glass of radius r, tinted.
+void socket(cairo_t* cr, double cx, double cy, double r, double bezel, Rgb tint);
+// The inked box of `text` at `size`, as text_path lays it out.
+cairo_text_extents_t ink_box(const Typeface& typeface, double size, const std::string& text);
+// Gold lettering centred on cx: a soft shadow, a dark outline `outline` wide, a fill lit from above.
+void gold_words(cairo_t* cr, const Typeface& typeface, double size, const std::string& text, double cx, double baseline,
+                double outline);
+// A four-pointed twinkle with a soft halo.
+void twinkle(cairo_t* cr, double cx, double cy, double size, Rgb colour, double alpha);
+}  // namespace hud
+
+// hud.cpp: heat 1..4 climbs from amber to magenta-violet.
+Canvas hud_bulb(const Context&, int heat);
+Canvas hud_lamp(const Context&, bool lit);
+Canvas hud_bulb_green(const Context&);
+Canvas hud_drive_panel(const Context&);
+// White digits 0-9 and a point in eleven 30 x 34 cells.
+Canvas hud_digit_strip(const Context&);
+Canvas hud_stage_plaque(const Context&);
+Canvas hud_cash_panel(const Context&);
+// hud_panels.cpp: the 470 x 168 deck tray, with or without the cards-left window.
+Canvas hud_deck_tray(const Context&, bool counter);
+Canvas hud_end_hand(const Context&);
+Canvas hud_end_combo(const Context&);
+// Tall carved pillars for the level's end screen; the right one mirrors the left.
+Canvas hud_pillar(const Context&, bool right);
+Canvas hud_undo_tab(const Context&);
+Canvas hud_undo_button(const Context&, bool off);
+Canvas hud_menu_tab(const Context&);
 
 }  // namespace gfxgen
