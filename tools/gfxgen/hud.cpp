@@ -349,7 +349,7 @@ const Rgb kBulbTint[4] = {hex(0x8a6420), hex(0x8a4a1c), hex(0x7a2a1a), hex(0x6a2
 // --- multiplier panel layout (picture coordinates) ----------------------------------------
 
 constexpr int kDriveW = 344;
-constexpr int kDriveH = 132;
+constexpr int kDriveH = 136;
 constexpr double kDriveAxis = 164;  // the panel is symmetric about this x
 struct Point {
     double x, y;
@@ -367,29 +367,29 @@ void drive_outline(cairo_t* cr, double inset) {
     auto half = [&](bool right, bool forward) {
         // Points from the top corner down to the middle of the lower edge.
         const double pts[][6] = {
-            {2 + inset, 40, 4 + inset, 62, 14 + inset * 0.8, 80},
+            {6 + inset, 40, 7 + inset, 62, 16 + inset * 0.8, 80},
             {26 + inset * 0.6, 101 - inset * 0.3, 52, 112 - inset, 82, 116 - inset},
             {104, 120 - inset, 122, 119 - inset, 134, 116 - inset},
             {146, 122 - inset, 154, 126 - inset, kDriveAxis, 126 - inset},
         };
         auto X = [&](double x) { return right ? 2 * kDriveAxis - x : x; };
         if (forward) {
-            cairo_line_to(cr, X(2 + inset), inset);
+            cairo_line_to(cr, X(6 + inset), inset);
             for (const auto& p : pts) cairo_curve_to(cr, X(p[0]), p[1], X(p[2]), p[3], X(p[4]), p[5]);
         } else {
             // Walk the same curves back up: each segment reversed.
             const double starts[][2] = {
-                {2 + inset, inset}, {14 + inset * 0.8, 80}, {82, 116 - inset}, {134, 116 - inset}};
+                {6 + inset, inset}, {16 + inset * 0.8, 80}, {82, 116 - inset}, {134, 116 - inset}};
             for (int i = 3; i >= 0; --i) {
                 const auto& p = pts[i];
                 cairo_curve_to(cr, X(p[2]), p[3], X(p[0]), p[1], X(starts[i][0]), starts[i][1]);
             }
         }
     };
-    cairo_move_to(cr, 2 + inset, -10);
+    cairo_move_to(cr, 6 + inset, -10);
     half(false, true);
     half(true, false);
-    cairo_line_to(cr, 2 * kDriveAxis - 2 - inset, -10);
+    cairo_line_to(cr, 2 * kDriveAxis - 6 - inset, -10);
     cairo_close_path(cr);
 }
 
@@ -435,7 +435,7 @@ Canvas hud_drive_panel(const Context&) {
     cairo_t* cr = canvas.cr();
     const Shape body = [](cairo_t* c) { drive_outline(c, 0); };
 
-    soft_shadow(cr, body, 1, 4, 5, black, 0.7);
+    soft_shadow(cr, body, 0, 4, 4, black, 0.7);
     wood(cr, body, 0, 0, 330, 126, kEbony, false, 7);
     raised_bevel(cr, body, 2.5);
     // A carved groove inside the rim, then the gold bead on the edge.
@@ -604,12 +604,12 @@ Canvas hud_digit_strip(const Context& ctx) {
 namespace {
 
 constexpr int kStageW = 350;
-constexpr int kStageH = 80;
+constexpr int kStageH = 84;
 constexpr double kStageMid = 175;  // the name is centred here, its top at y 26
 
 // The board, hanging from above the top edge; a gentle swag along its lower edge.
 void stage_outline(cairo_t* c, double inset) {
-    const double l = 4 + inset, r = kStageW - 4 - inset;
+    const double l = 8 + inset, r = kStageW - 8 - inset;
     const double side = 62 - inset, mid = 69 - inset;
     const double round = std::max(4.0, 14 - inset);
     cairo_move_to(c, l, -12);
@@ -629,7 +629,7 @@ Canvas hud_stage_plaque(const Context&) {
     cairo_t* cr = canvas.cr();
     const Shape board = [](cairo_t* c) { stage_outline(c, 0); };
     const Shape sheet = [](cairo_t* c) { stage_outline(c, 10); };
-    soft_shadow(cr, board, 1, 4, 5, black, 0.7);
+    soft_shadow(cr, board, 0, 3, 4, black, 0.7);
     wood(cr, board, 0, 0, kStageW, 70, kEbony, false, 11);
     raised_bevel(cr, board, 2);
     gold_line(cr, [](cairo_t* c) { stage_outline(c, 2.2); }, 0, 0, kStageW, 70, 2.6);
@@ -650,7 +650,7 @@ Canvas hud_stage_plaque(const Context&) {
     gold_line(cr, [](cairo_t* c) { stage_outline(c, 9.4); }, 0, 0, kStageW, 70, 1.2);
     // Fine gold flourishes above the writing band: in the corners and over the middle.
     for (const double s : {-1.0, 1.0}) {
-        const double x0 = s > 0 ? 20 : kStageW - 20;
+        const double x0 = s > 0 ? 24 : kStageW - 24;
         gold_line(cr, [=](cairo_t* c) {
             cairo_move_to(c, x0, 20);
             cairo_curve_to(c, x0, 10, x0 + s * 4, 6, x0 + s * 16, 6);
@@ -666,8 +666,8 @@ Canvas hud_stage_plaque(const Context&) {
     }
     stud(cr, kStageMid, 13, 2.2);
     // Studs at the lower corners, a jewel at the swag.
-    stud(cr, 11, 53, 3);
-    stud(cr, kStageW - 11, 53, 3);
+    stud(cr, 15, 53, 3);
+    stud(cr, kStageW - 15, 53, 3);
     const Shape drop = [](cairo_t* c) {
         cairo_move_to(c, kStageMid - 13, 64);
         cairo_curve_to(c, kStageMid - 8, 62, kStageMid + 8, 62, kStageMid + 13, 64);
@@ -692,15 +692,15 @@ constexpr int kCashW = 260;
 constexpr int kCashH = 110;
 constexpr double kCashMid = 140;  // the score is centred here, from y 48 to 82
 constexpr double kWinX = 65, kWinY = 43, kWinW = 150, kWinH = 44;
-constexpr Point kCoinAt{41, 65};
-constexpr Point kGemAt{239, 65};
+constexpr Point kCoinAt{43, 65};
+constexpr Point kGemAt{237, 65};
 
 void cash_outline(cairo_t* c, double inset) {
     const double l = kCashMid - 110 + inset, r = kCashMid + 110 - inset;
     const double t = 28 + inset, b = 102 - inset;
     rounded_rect(c, l, t, r - l, b - t, std::max(3.0, 16 - inset));
     // Round lobes at both ends hold the coin and the gem.
-    const double lobe = std::max(6.0, 22 - inset);
+    const double lobe = std::max(6.0, 20 - inset);
     cairo_new_sub_path(c);
     cairo_arc(c, kCoinAt.x, kCoinAt.y, lobe, 0, 2 * kPi);
     cairo_new_sub_path(c);
@@ -713,8 +713,8 @@ Canvas hud_cash_panel(const Context&) {
     Canvas canvas(kCashW, kCashH);
     cairo_t* cr = canvas.cr();
     const Shape body = [](cairo_t* c) { cash_outline(c, 0); };
-    soft_shadow(cr, body, 1, 4, 5, black, 0.75);
-    wood(cr, body, 18, 28, 244, 76, kEbony, false, 13);
+    soft_shadow(cr, body, 0, 3, 4, black, 0.75);
+    wood(cr, body, 20, 28, 240, 76, kEbony, false, 13);
     raised_bevel(cr, body, 2);
     cairo_save(cr);
     body(cr);

@@ -281,8 +281,8 @@ Canvas hud_end_hand(const Context& ctx) {
 
 namespace {
 
-constexpr int kComboW = 116;
-constexpr int kComboH = 156;
+constexpr int kComboW = 124;
+constexpr int kComboH = 164;
 constexpr double kComboCardX = (kComboW - kCardWidth) / 2.0;   // the card it surrounds
 constexpr double kComboCardY = (kComboH - kCardHeight) / 2.0;
 
@@ -301,7 +301,7 @@ Canvas hud_end_combo(const Context& ctx) {
         };
     };
     // Glow on both sides of the frame.
-    soft_shadow(cr, ring(9), 0, 0, 4, gold, 0.9);
+    soft_shadow(cr, ring(8), 0, 0, 3, gold, 0.9);
     soft_shadow(cr, ring(4), 0, 0, 2, gold_light, 0.9);
     gold_line(cr, frame, x, y, w, h, 2.6);
     // Curls in the corners.
@@ -318,14 +318,14 @@ Canvas hud_end_combo(const Context& ctx) {
     }
 
     // "COMBO" on a ribbon across the top.
-    const double ry = 34;
+    const double ry = kComboCardY + 26;
     const Shape ribbon = [=](cairo_t* c) {
-        cairo_move_to(c, 1, ry - 11);
-        cairo_line_to(c, kComboW - 1, ry - 11);
-        cairo_line_to(c, kComboW - 7, ry);
-        cairo_line_to(c, kComboW - 1, ry + 11);
-        cairo_line_to(c, 1, ry + 11);
-        cairo_line_to(c, 7, ry);
+        cairo_move_to(c, 4, ry - 11);
+        cairo_line_to(c, kComboW - 4, ry - 11);
+        cairo_line_to(c, kComboW - 10, ry);
+        cairo_line_to(c, kComboW - 4, ry + 11);
+        cairo_line_to(c, 4, ry + 11);
+        cairo_line_to(c, 10, ry);
         cairo_close_path(c);
     };
     soft_shadow(cr, ribbon, 1, 3, 3, black, 0.7);
@@ -336,10 +336,10 @@ Canvas hud_end_combo(const Context& ctx) {
     cairo_fill(cr);
     raised_bevel(cr, ribbon, 1.5);
     gold_line(cr, [=](cairo_t* c) {
-        cairo_move_to(c, 4, ry - 8.5);
-        cairo_line_to(c, kComboW - 4, ry - 8.5);
-        cairo_move_to(c, 4, ry + 8.5);
-        cairo_line_to(c, kComboW - 4, ry + 8.5);
+        cairo_move_to(c, 7, ry - 8.5);
+        cairo_line_to(c, kComboW - 7, ry - 8.5);
+        cairo_move_to(c, 7, ry + 8.5);
+        cairo_line_to(c, kComboW - 7, ry + 8.5);
     }, 0, ry - 10, kComboW, 20, 1.1);
     double size = 19;
     const double word = ink_box(ctx.typeface, size, "COMBO").width;
@@ -528,7 +528,7 @@ namespace {
 
 constexpr int kTabW = 260;
 constexpr int kTabH = 64;
-constexpr double kTabTop = 6, kTabBottom = 56;
+constexpr double kTabTop = 8, kTabBottom = 54;
 constexpr double kTabEnd = 244;  // stops short of the deck tray when slid fully out
 
 void tab_outline(cairo_t* c, double inset) {
@@ -543,7 +543,7 @@ void tab_outline(cairo_t* c, double inset) {
 
 constexpr int kUndoW = 130;
 constexpr int kUndoH = 48;
-constexpr double kUndoIconX = 24, kUndoIconY = 23;  // the caption goes right of x 46
+constexpr double kUndoIconX = 26, kUndoIconY = 23;  // the caption goes right of x 48
 
 constexpr int kMenuW = 120;
 constexpr int kMenuH = 52;
@@ -555,7 +555,7 @@ Canvas hud_undo_tab(const Context&) {
     Canvas canvas(kTabW, kTabH);
     cairo_t* cr = canvas.cr();
     const Shape tab = [](cairo_t* c) { tab_outline(c, 0); };
-    soft_shadow(cr, tab, 2, 4, 4, black, 0.7);
+    soft_shadow(cr, tab, 1, 3, 3, black, 0.7);
     wood(cr, tab, 0, kTabTop, kTabW, kTabBottom - kTabTop, kWalnut, false, 51);
     raised_bevel(cr, tab, 2.5);
     // Trim only on the half that shows: gold bead round the right end, fading into the wood.
@@ -580,12 +580,12 @@ Canvas hud_undo_tab(const Context&) {
 Canvas hud_undo_button(const Context&, bool off) {
     Canvas canvas(kUndoW, kUndoH);
     cairo_t* cr = canvas.cr();
-    const Shape plate = [](cairo_t* c) { rounded_rect(c, 4, 3, kUndoW - 8, kUndoH - 9, 13); };
-    soft_shadow(cr, plate, 1, 3, 3, black, 0.6);
-    parchment_fill(cr, plate, 4, 3, kUndoW - 8, kUndoH - 9, 61, 0.05);
+    const Shape plate = [](cairo_t* c) { rounded_rect(c, 6, 5, kUndoW - 12, kUndoH - 12, 13); };
+    soft_shadow(cr, plate, 0, 2, 2, black, 0.6);
+    parchment_fill(cr, plate, 6, 5, kUndoW - 12, kUndoH - 12, 61, 0.05);
     raised_bevel(cr, plate, 1.5);
-    gold_line(cr, [](cairo_t* c) { rounded_rect(c, 5.2, 4.2, kUndoW - 10.4, kUndoH - 11.4, 12); }, 4, 3, kUndoW - 8,
-              kUndoH - 9, 2.2);
+    gold_line(cr, [](cairo_t* c) { rounded_rect(c, 7.2, 6.2, kUndoW - 14.4, kUndoH - 14.4, 12); }, 6, 5, kUndoW - 12,
+              kUndoH - 12, 2.2);
     // The icon: a gold back-arrow on a dark wooden roundel.
     const Shape roundel = [](cairo_t* c) { circle(c, kUndoIconX, kUndoIconY, 15); };
     const Shape collar = [](cairo_t* c) { circle(c, kUndoIconX, kUndoIconY, 17); };
@@ -624,7 +624,7 @@ Canvas hud_menu_tab(const Context&) {
         gold_line(cr, [=](cairo_t* c) { oval(c, x, 2, 2.6, 4.2); }, x - 3, -2, 6, 8, 1.4);
         gold_rule(cr, x, 6, x, kMenuTop + 3, 1.8);
     }
-    soft_shadow(cr, board, 1, 3, 3, black, 0.65);
+    soft_shadow(cr, board, 0, 2, 2, black, 0.65);
     wood(cr, board, 6, kMenuTop, kMenuW - 12, kMenuBottom - kMenuTop, kEbony, false, 71);
     raised_bevel(cr, board, 1.5);
     gold_line(cr, [](cairo_t* c) {
