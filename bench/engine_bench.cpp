@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/bench_setup.h"
 #include "engine/clock.h"
 #include "engine/draw.h"
 #include "engine/files.h"
@@ -21,11 +22,8 @@ struct Table {
 
 Table& table() {
   static Table t = [] {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_RENDER_DRIVER", "software", 0);
     useFakeClock(true);  // no frame pacing inside the measured loop
-    changeDir(TARNWICK_BUILD_GAME_DIR);
-    openGraphics(1024, 768);
+    openBenchGraphics();
     Table made;
     made.face = loadImage("gfx/cards/sample-face.png", IMAGE_FILTERED | IMAGE_MIPMAPPED);
     made.back = loadImage("gfx/cards/revers-1.png", IMAGE_FILTERED | IMAGE_MIPMAPPED);
@@ -82,7 +80,9 @@ void BM_TableFrameSubmit(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kCards);
 }
-BENCHMARK(BM_TableFrameSubmit)->Unit(benchmark::kMillisecond);
+// Fixed counts where the untimed present runs every iteration: left to itself the library
+// would repeat these until the timed part alone adds up, minutes of rasterising.
+BENCHMARK(BM_TableFrameSubmit)->Unit(benchmark::kMillisecond)->Iterations(150);
 
 // The whole frame including the software renderer's rasterising and present.
 void BM_TableFrameWithPresent(benchmark::State& state) {
@@ -140,7 +140,7 @@ void BM_TextLine(benchmark::State& state) {
   setImageFont(nullptr);
   state.SetItemsProcessed(state.iterations() * static_cast<long>(line.size()));
 }
-BENCHMARK(BM_TextLine)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TextLine)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 }  // namespace
 

@@ -19,9 +19,29 @@ namespace {
 constexpr int kMaxParticleImages = 256;
 constexpr int kBurstLife = 200;
 
-int clockNow() { return static_cast<int>(millisecs()); }
-// Clock readings are compared through millisSince, right across the 32-bit wrap.
-int since(int reading) { return millisSince(static_cast<unsigned>(reading)); }
+// A pass over a list reads the clock once: thousands of particles live at the height of a
+// celebration, and every one of them asks the time.
+bool g_passClockSet = false;
+unsigned g_passClock = 0;
+
+class PassClock {
+ public:
+  PassClock() : outer_(g_passClockSet) {
+    if (!outer_) g_passClock = millisecs();
+    g_passClockSet = true;
+  }
+  ~PassClock() { g_passClockSet = outer_; }
+  PassClock(const PassClock&) = delete;
+  PassClock& operator=(const PassClock&) = delete;
+
+ private:
+  bool outer_;
+};
+
+unsigned readClock() { return g_passClockSet ? g_passClock : millisecs(); }
+int clockNow() { return static_cast<int>(readClock()); }
+// Clock readings are compared as the engine's millisSince does, right across the 32-bit wrap.
+int since(int reading) { return static_cast<int>(readClock() - static_cast<unsigned>(reading)); }
 int shifted(int time, int by) { return static_cast<int>(static_cast<unsigned>(time) + static_cast<unsigned>(by)); }
 
 int g_particlesPausedAt = 0;
@@ -56,12 +76,6 @@ template <typename Burst>
 void pairWithCore(const TEmitter& e, Burst burstAt) {
   for (int i = 0; i < 2; ++i) burstAt(jitter(e.x, 2), jitter(e.y, 2));
   burstWhite(jitter(e.x, 1), jitter(e.y, 1), 0, 2 * e.pom);
-}
-
-template <typename List>
-void removeFrom(List* list, const void* item) {
-  if (!list) return;
-  list->remove_if([item](const auto& p) { return p.get() == item; });
 }
 
 }  // namespace
@@ -137,7 +151,6 @@ void TParticle::_updateMove() {
 
 void TParticle::update() {
   if (!started()) return;
-  const ParticlePtr keep = shared_from_this();  // destroy may drop the list's reference
   _updateTime();
   _updateAlpha();
   _updateScale();
@@ -146,19 +159,18 @@ void TParticle::update() {
 }
 
 void TParticle::draw() {
-  if (!started()) return;
+  if (gone || !started()) return;
   _updateMove();
   const std::vector<ImagePtr>& images = particleImages();
   if (n < 0 || n >= static_cast<int>(images.size()) || !images[static_cast<std::size_t>(n)]) return;
   setBlend(blend);
-  setRotation(r);
+  setTransform(r, s, s);
   setColor(rgb.r, rgb.g, rgb.b);
   setAlpha(a);
-  setScale(s, s);
   drawImage(images[static_cast<std::size_t>(n)], x, y, 0);
 }
 
-void TParticle::destroy() { removeFrom(list, this); }
+void TParticle::destroy() { gone = true; }
 
 void loadParticleImages() { TParticle::setup(); }
 
@@ -190,14 +202,28 @@ ParticlePtr createParticle(int n, float x1, float y1, float x2, float y2, float 
   return p;
 }
 
-void updateParticles(ParticleList* list) {
-  ParticleList& particles = list ? *list : liveParticles();
-  // Particles leave the list as they die; walk a copy.
-  const std::vector<ParticlePtr> all(particles.begin(), particles.end());
-  for (const ParticlePtr& p : all) p->update();
+namespace {
+// One pass over a live list: each member updates once and the ended ones leave it. Members
+// added during the pass (at the end) wait for the next one. Thousands of particles live at
+// the height of a celebration, so the pass neither copies the list nor searches it.
+template <typename List>
+void updatePass(List& items) {
+  const PassClock clock;
+  std::size_t count = items.size();
+  for (auto it = items.begin(); count > 0 && it != items.end(); --count) {
+    if (!(*it)->gone) (*it)->update();
+    if ((*it)->gone)
+      it = items.erase(it);
+    else
+      ++it;
+  }
 }
+}  // namespace
+
+void updateParticles(ParticleList* list) { updatePass(list ? *list : liveParticles()); }
 
 void drawParticles(ParticleList* list) {
+  const PassClock clock;
   for (const ParticlePtr& p : list ? *list : liveParticles()) p->draw();
   setScale(1, 1);
   setBlend(BLEND_ALPHA);
@@ -220,7 +246,6 @@ void TEmitter::resumeAll() {
 
 void TEmitter::update() {
   if (since(startTime) < 0) return;
-  const EmitterPtr keep = shared_from_this();
   if (since(waitTime) > 0) {
     waitTime = shifted(clockNow(), inter);
     generate();
@@ -259,7 +284,7 @@ void TEmitter::generate() {
   }
 }
 
-void TEmitter::destroy() { removeFrom(lista, this); }
+void TEmitter::destroy() { gone = true; }
 
 EmitterPtr addEmitter(const EmitterPtr& emitter, float x, float y, int delay, int interval,
                       int duration, EmitterList* list) {
@@ -282,11 +307,7 @@ EmitterPtr createEmitter(int typ, float x, float y, int delay, int interval, int
   return addEmitter(emitter, x, y, delay, interval, duration, list);
 }
 
-void updateEmitters(EmitterList* list) {
-  EmitterList& emitters = list ? *list : liveEmitters();
-  const std::vector<EmitterPtr> all(emitters.begin(), emitters.end());
-  for (const EmitterPtr& e : all) e->update();
-}
+void updateEmitters(EmitterList* list) { updatePass(list ? *list : liveEmitters()); }
 
 void clearEffects() {
   liveParticles().clear();

@@ -39,6 +39,7 @@ class TParticle : public std::enable_shared_from_this<TParticle> {
   float per = 0;
   float mx = 0, my = 0;
   ParticleList* list = nullptr;
+  bool gone = false;  // destroyed: skipped, and taken out of its list by the next update pass
 
   virtual ~TParticle() = default;
 
@@ -56,7 +57,7 @@ class TParticle : public std::enable_shared_from_this<TParticle> {
   virtual void _updateMove();
   virtual void update();
   virtual void draw();
-  // Leaves its list.
+  // Leaves its list (at once for the update pass that runs it).
   virtual void destroy();
   // Whether the clock has reached the start time.
   bool started() const;
@@ -73,6 +74,7 @@ class TEmitter : public std::enable_shared_from_this<TEmitter> {
   int driveN = 0;  // a drive trail's last emitter carries the drive's length
   TRGB rgb;
   float pom = 0;  // size factor of the burst radius
+  bool gone = false;  // ended: taken out of its list by the next update pass
 
   virtual ~TEmitter() = default;
 

@@ -52,6 +52,7 @@ void applyClip() {
   if (c.viewport_x == g_clip.x && c.viewport_y == g_clip.y && c.viewport_w == g_clip.w &&
       c.viewport_h == g_clip.h && kx == g_clip.kx && ky == g_clip.ky)
     return;
+  flushQuadBatch();  // what is queued was drawn under the old clip
   g_clip = {c.viewport_x, c.viewport_y, c.viewport_w, c.viewport_h, kx, ky};
   const int x0 = static_cast<int>(std::lround(c.viewport_x * kx));
   const int y0 = static_cast<int>(std::lround(c.viewport_y * ky));
@@ -98,6 +99,20 @@ SDL_FPoint project(float x, float y, float u, float v) {
   return SDL_FPoint{vx * scaleX(), vy * scaleY()};
 }
 
+// Geometry submissions (quad batches, fans, clears) since the last flip, and in the last frame.
+unsigned g_drawCalls = 0, g_lastFrameDrawCalls = 0;
+
+// Consecutive pictures from one texture with one blend mode reach the renderer as one
+// submission: a busy table draws thousands of particles and glyphs a frame, and the
+// renderer's cost is mostly per submission.
+struct TQuadBatch {
+  SDL_Texture* texture = nullptr;
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  std::vector<SDL_Vertex> verts;
+  std::vector<int> indices;
+};
+TQuadBatch g_batch;
+
 bool readyToDraw() {
   if (!g_renderer) return false;
   if (g_context.blend_mode == BLEND_MASK && maskThreshold() > 255) return false;
@@ -109,24 +124,35 @@ bool readyToDraw() {
 void drawTexturedQuad(SDL_Texture* texture, float x, float y, float u0, float v0, float u1,
                       float v1) {
   const SDL_Color color = vertexColor();
-  SDL_SetTextureBlendMode(texture, sdlBlend(g_context.blend_mode));
-  SDL_Vertex verts[4];
+  const SDL_BlendMode blend = sdlBlend(g_context.blend_mode);
+  if (texture != g_batch.texture || blend != g_batch.blend) {
+    flushQuadBatch();
+    g_batch.texture = texture;
+    g_batch.blend = blend;
+  }
+  // The four corners under the current transform, in window pixels.
+  const TGraphicsContext& c = g_context;
+  const float kx = scaleX(), ky = scaleY();
+  const float bx = x + c.origin_x, by = y + c.origin_y;
   const float us[4] = {u0, u1, u1, u0};
   const float vs[4] = {v0, v0, v1, v1};
   const float tx[4] = {0, 1, 1, 0};
   const float ty[4] = {0, 0, 1, 1};
+  const int first = static_cast<int>(g_batch.verts.size());
   for (int i = 0; i < 4; ++i) {
-    verts[i].position = project(x, y, us[i], vs[i]);
-    verts[i].color = color;
-    verts[i].tex_coord = SDL_FPoint{tx[i], ty[i]};
+    SDL_Vertex& v = g_batch.verts.emplace_back();
+    v.position = SDL_FPoint{(bx + us[i] * c.tform_ix + vs[i] * c.tform_iy) * kx,
+                            (by + us[i] * c.tform_jx + vs[i] * c.tform_jy) * ky};
+    v.color = color;
+    v.tex_coord = SDL_FPoint{tx[i], ty[i]};
   }
-  static const int indices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(g_renderer, texture, verts, 4, indices, 6);
+  for (const int i : {0, 1, 2, 0, 2, 3}) g_batch.indices.push_back(first + i);
 }
 
 // Untextured polygon, given as a fan of image-space points around the first one.
 void drawFan(float x, float y, const float* us, const float* vs, int count) {
   if (count < 3) return;
+  flushQuadBatch();
   const SDL_Color color = vertexColor();
   SDL_SetRenderDrawBlendMode(g_renderer, sdlBlend(g_context.blend_mode));
   std::vector<SDL_Vertex> verts(static_cast<size_t>(count));
@@ -144,6 +170,7 @@ void drawFan(float x, float y, const float* us, const float* vs, int count) {
   }
   SDL_RenderGeometry(g_renderer, nullptr, verts.data(), count, indices.data(),
                      static_cast<int>(indices.size()));
+  ++g_drawCalls;
 }
 
 void resetContext() {
@@ -179,6 +206,20 @@ SDL_Renderer* engineRenderer() { return g_renderer; }
 SDL_Window* engineWindow() { return g_window; }
 unsigned rendererGeneration() { return g_generation; }
 
+void flushQuadBatch() {
+  if (g_batch.verts.empty()) return;
+  if (g_renderer && g_batch.texture) {
+    SDL_SetTextureBlendMode(g_batch.texture, g_batch.blend);
+    SDL_RenderGeometry(g_renderer, g_batch.texture, g_batch.verts.data(),
+                       static_cast<int>(g_batch.verts.size()), g_batch.indices.data(),
+                       static_cast<int>(g_batch.indices.size()));
+    ++g_drawCalls;
+  }
+  g_batch.verts.clear();
+  g_batch.indices.clear();
+  g_batch.texture = nullptr;
+}
+
 // Display --------------------------------------------------------------------------------
 
 namespace {
@@ -211,6 +252,7 @@ bool createWindowAndRenderer(int width, int height, bool fullscreen) {
 
 // Switches the open window; false when its drawing surface did not follow the new size.
 bool switchWindow(int width, int height, bool fullscreen) {
+  flushQuadBatch();
   // The offscreen back-end's OpenGL surface keeps the size it was made with.
   int oldW = 0, oldH = 0;
   SDL_GetWindowSize(g_window, &oldW, &oldH);
@@ -251,6 +293,7 @@ bool openGraphics(int width, int height, int depth, int hertz, int /*flags*/) {
 }
 
 void closeGraphics() {
+  flushQuadBatch();
   if (g_renderer) SDL_DestroyRenderer(g_renderer);
   if (g_window) SDL_DestroyWindow(g_window);
   g_renderer = nullptr;
@@ -269,7 +312,10 @@ std::string rendererName() {
 
 void flip(int sync) {
   if (!g_renderer) return;
+  flushQuadBatch();
   SDL_RenderPresent(g_renderer);
+  g_lastFrameDrawCalls = g_drawCalls;
+  g_drawCalls = 0;
   if (sync != 0 && !fakeClockOn() && !g_vsync) {
     // No vertical blank to wait for: keep to the refresh rate ourselves.
     const long long frame = 1000 / g_hertz;
@@ -408,8 +454,12 @@ TImageFont* getImageFont() { return g_context.image_font ? g_context.image_font 
 
 // Drawing --------------------------------------------------------------------------------
 
+unsigned drawCallsSinceFlip() { return g_drawCalls + (g_batch.verts.empty() ? 0 : 1); }
+unsigned lastFrameDrawCalls() { return g_lastFrameDrawCalls; }
+
 void cls() {
   if (!g_renderer) return;
+  flushQuadBatch();
   applyClip();
   const TGraphicsContext& c = g_context;
   // The renderer's own clear ignores the clip rectangle; the viewport must hold.
@@ -418,6 +468,7 @@ void cls() {
                          static_cast<Uint8>(std::clamp(c.clscolor_green, 0, 255)),
                          static_cast<Uint8>(std::clamp(c.clscolor_blue, 0, 255)), 255);
   SDL_RenderFillRect(g_renderer, nullptr);
+  ++g_drawCalls;
 }
 
 void drawRect(float x, float y, float w, float h) {
@@ -529,6 +580,7 @@ TPixmap readBackBuffer() {
   TPixmap out;
   if (!g_renderer) return out;
   out = TPixmap(g_context.g_width, g_context.g_height);
+  flushQuadBatch();
   if (SDL_RenderReadPixels(g_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.pixels.data(),
                            out.width * 4) != 0)
     return TPixmap();

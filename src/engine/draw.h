@@ -93,6 +93,11 @@ TImageFont* getImageFont();
 
 // Clears the viewport with the clear colour.
 void cls();
+// Submissions to the renderer since the last flip, and in the frame before it: one per
+// clear, rectangle or polygon, and one per run of pictures drawn in a row from the same
+// texture with the same blend mode (such a run goes to the renderer in one piece).
+unsigned drawCallsSinceFlip();
+unsigned lastFrameDrawCalls();
 void drawRect(float x, float y, float w, float h);
 void drawLine(float x1, float y1, float x2, float y2);
 void drawOval(float x, float y, float w, float h);

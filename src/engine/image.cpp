@@ -261,6 +261,7 @@ void getMaskColor(int& r, int& g, int& b) {
 TImageFrame::~TImageFrame() {
   // Textures die with their renderer; only destroy those of the live one.
   if (generation == rendererGeneration() && engineRenderer()) {
+    if (texture || maskTexture) flushQuadBatch();
     if (texture) SDL_DestroyTexture(texture);
     if (maskTexture) SDL_DestroyTexture(maskTexture);
   }
@@ -315,7 +316,10 @@ SDL_Texture* TImage::maskTexture(int frame, int threshold) {
   if (frame < 0 || frame >= frameCount() || !engineRenderer()) return nullptr;
   TImageFrame& f = currentFrame(*this, frame);
   if (!f.maskTexture || f.maskThreshold != threshold) {
-    if (f.maskTexture) SDL_DestroyTexture(f.maskTexture);
+    if (f.maskTexture) {
+      flushQuadBatch();
+      SDL_DestroyTexture(f.maskTexture);
+    }
     TPixmap copy = pixmaps[static_cast<size_t>(frame)];
     for (size_t i = 3; i < copy.pixels.size(); i += 4)
       copy.pixels[i] = copy.pixels[i] >= threshold ? 255 : 0;

@@ -6,3 +6,6 @@ struct SDL_Window;
 
 SDL_Renderer* engineRenderer();
 SDL_Window* engineWindow();
+// Hands the queued pictures to the renderer. Anything that changes or reads what the
+// renderer holds (textures, clip, target, pixels) calls it first.
+void flushQuadBatch();

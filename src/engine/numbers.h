@@ -28,9 +28,10 @@ inline float distance(float x1, float y1, float x2, float y2) {
 }
 
 // One decimal, truncated rather than rounded: 2.75 gives "2.7", so a multiplier is never
-// shown higher than it is.
+// shown higher than it is. A hair is added first, because a value stepped up by tenths
+// lands just below its tenth in binary (1.3 is 1.2999999...) and must not show as 1.2.
 inline std::string formatOneDecimal(float x) {
-  const int tenths = truncToInt(static_cast<double>(x) * 10.0);
+  const int tenths = truncToInt(static_cast<double>(x) * 10.0 + (x < 0 ? -1e-3 : 1e-3));
   const int whole = tenths / 10;
   const int digit = tenths % 10 < 0 ? -(tenths % 10) : tenths % 10;
   std::string out = (tenths < 0 && whole == 0) ? "-0" : std::to_string(whole);

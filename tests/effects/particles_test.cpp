@@ -81,7 +81,9 @@ TEST_F(Particles, ADelayedParticleWaitsThenLivesItsWholeLife) {
   for (unsigned t = 100; t <= 1000; t += 100) {
     advanceFakeClock(100);
     updateParticles();
-    if (t < 1000) EXPECT_FALSE(p->started()) << t;
+    if (t < 1000) {
+      EXPECT_FALSE(p->started()) << t;
+    }
   }
   EXPECT_EQ(p->lifePer, 0) << "born at the end of its delay";
   advanceFakeClock(500);

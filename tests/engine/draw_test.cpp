@@ -75,6 +75,33 @@ TEST_F(DrawTest, RendererIsTheOneAskedFor) {
   }
 }
 
+// The frame's count of submissions: pictures in a row from one texture and blend mode go
+// as one, anything else breaks the run; the count starts afresh after each flip.
+TEST_F(DrawTest, DrawCallsCountRunsOfOnePicture) {
+  flip(0);
+  ASSERT_EQ(drawCallsSinceFlip(), 0u);
+  const ImagePtr red = solidImage(4, 4, {255, 0, 0});
+  const ImagePtr blue = solidImage(4, 4, {0, 0, 255});
+  cls();                      // 1
+  drawImage(red, 10, 10);     // 2: red, red
+  drawImage(red, 20, 10);
+  drawImage(blue, 30, 10);    // 3
+  drawImage(red, 40, 10);     // 4
+  setBlend(BLEND_LIGHT);
+  drawImage(red, 50, 10);     // 5: another blend mode
+  setBlend(BLEND_ALPHA);
+  drawRect(0, 0, 5, 5);       // 6
+  drawImage(nullptr, 0, 0);   // nothing
+  EXPECT_EQ(drawCallsSinceFlip(), 6u);
+  // The run still reaches the screen in the order drawn.
+  const TPixmap shot = readBackBuffer();
+  EXPECT_EQ(shot.at(30, 10)[2], 255);
+  EXPECT_EQ(shot.at(40, 10)[0], 255);
+  flip(0);
+  EXPECT_EQ(lastFrameDrawCalls(), 6u);
+  EXPECT_EQ(drawCallsSinceFlip(), 0u);
+}
+
 TEST_F(DrawTest, FreshContextHasTheDocumentedInitialState) {
   const TGraphicsContext& c = graphics();
   EXPECT_EQ(c.blend_mode, BLEND_MASK);

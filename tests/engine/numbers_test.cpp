@@ -11,7 +11,9 @@ TEST(Numbers, OneDecimalTruncates) {
     const char* want;
   };
   const Case cases[] = {{1.0f, "1.0"}, {2.75f, "2.7"}, {2.99f, "2.9"}, {1.5f, "1.5"},
-                        {0.0f, "0.0"}, {12.0f, "12.0"}, {7.04f, "7.0"}, {-0.5f, "-0.5"}};
+                        {0.0f, "0.0"}, {12.0f, "12.0"}, {7.04f, "7.0"}, {-0.5f, "-0.5"},
+                        // Stored a hair below their tenth, shown as the tenth they are.
+                        {2.3f, "2.3"}, {1.0f + 0.1f + 0.1f + 0.1f, "1.3"}, {4.9f, "4.9"}};
   for (const Case& c : cases) EXPECT_EQ(formatOneDecimal(c.value), c.want) << c.value;
 }
 

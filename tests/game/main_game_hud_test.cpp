@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,7 +22,11 @@
 #include "engine/draw.h"
 #include "engine/input.h"
 #include "engine/random.h"
+#include "effects/background.h"
+#include "effects/captions.h"
+#include "game/drive_trail.h"
 #include "game/events.h"
+#include "game/level_manager.h"
 #include "game/flight.h"
 #include "game/main_game.h"
 #include "game/table_state.h"
@@ -189,6 +194,65 @@ TEST_F(TableHud, SetUpReadsTheTablesTextsPicturesAndLayout) {
   EXPECT_GT(game.deckHolderW, 240) << "the deck's click area needs the room";
   EXPECT_FLOAT_EQ(game.bulbX[3], 964);
   EXPECT_FLOAT_EQ(game.by[19], 42);
+}
+
+// A quest level mid-combo with the real pictures: the combo caption over the table, a
+// drive trail on its way, the multiplier's bulbs and lights, the drive counter. Kept as a
+// picture with TARNWICK_KEEP_SCREENSHOTS.
+TEST_F(TableHud, AMidComboFrameShowsTheWholeDisplay) {
+  setUpFromContent();
+  loadCardCatalogue();
+  loadParticleImages();
+  loadCaptionImages();
+  loadBackgroundCatalogue();
+  CyfryFont::setup();
+  levelManager().setup();
+  const StagePtr stage = levelManager().getStageById(1);
+  ASSERT_TRUE(stage);
+  game.setLevel(stage->getLevel(3));
+  ASSERT_TRUE(game.level);
+  game.setState("NORMAL");
+  game.alpha = game.dAlpha = 1;
+  game.level->driveMN = 2.3f;
+  game.level->driveN = 7;
+  game.dEndCAlpha = 1;
+  game.caption("combo", 512, 200, 3000);
+  driveTrail(game, 8);
+  const auto hudFrame = [&] {
+    for (int i = 0; i < 40; ++i) {
+      advanceFakeClock(16);
+      game.updatePlay();
+    }
+    cls();
+    game.draw();
+    return harness::frame();
+  };
+  const TPixmap shot = hudFrame();
+  if (const char* dir = std::getenv("TARNWICK_KEEP_SCREENSHOTS")) saveBackBuffer(std::string(dir) + "/hud-combo.png");
+  EXPECT_FALSE(liveCaptions().empty());
+  EXPECT_FALSE(liveParticles().empty()) << "the trail glitters";
+  const auto brightness = [&](int x, int y) {
+    const unsigned char* p = shot.at(x, y);
+    return p[0] + p[1] + p[2];
+  };
+  // Multiplier 2.3: bulbs 0 to 2 full, bulb 3 still dark.
+  EXPECT_GT(brightness(725, 59), brightness(964, 59) + 60);
+  EXPECT_GT(brightness(907, 76), brightness(964, 59) + 60);
+  // The combo marker glows over the top of the deck fan; without a combo it is gone.
+  const TLevelPoint top = game.level->COUNT_firstDeckCardDim();
+  game.level->driveN = 0;
+  game.dEndCAlpha = 0;
+  const TPixmap calm = hudFrame();
+  int changed = 0, sampled = 0;
+  for (int dy = -70; dy <= 70; dy += 5) {
+    for (int dx = -45; dx <= 45; dx += 5) {
+      const unsigned char* a = shot.at(static_cast<int>(top.x) + dx, static_cast<int>(top.y) + dy);
+      const unsigned char* b = calm.at(static_cast<int>(top.x) + dx, static_cast<int>(top.y) + dy);
+      if (std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 30) ++changed;
+      ++sampled;
+    }
+  }
+  EXPECT_GT(changed, sampled / 10);
 }
 
 class TableUndoButton : public TableHud {

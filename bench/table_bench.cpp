@@ -1,0 +1,148 @@
+// What the card table itself costs per frame: the game's update and draw submission of a
+// busy table (60 table cards, a perfect-clear ribbon burst with all its particles, two
+// captions, the full head-up display), and the hover pass over 60 uncovered cards.
+// Headless on the software renderer; the renderer's rasterising and present are left out.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "app/startup.h"
+#include "bench/bench_setup.h"
+#include "core/delta_time.h"
+#include "core/frame_times.h"
+#include "core/globals.h"
+#include "core/mouse.h"
+#include "effects/background.h"
+#include "effects/captions.h"
+#include "effects/particles.h"
+#include "engine/clock.h"
+#include "engine/draw.h"
+#include "engine/input.h"
+#include "engine/random.h"
+#include "game/card_data.h"
+#include "game/level.h"
+#include "game/main_game.h"
+
+namespace {
+
+constexpr int kTableCards = 60;
+
+// The game's content, once: catalogues, particles, captions, the table's pictures.
+void loadContentOnce() {
+  static const bool loaded = [] {
+    openBenchGraphics();
+    globals().whiteImage = loadImage("gfx/white.png");
+    loadGameContent();
+    return true;
+  }();
+  (void)loaded;
+}
+
+// Sixty cards in six overlapping rows, every second row face up; a deck and a spot.
+LevelPtr busyLevel() {
+  LevelPtr level = newEmptyLevel();
+  level->background = getBackground(1);
+  level->cards.clear();
+  level->columns.clear();
+  level->deck.clear();
+  for (int i = 0; i < kTableCards; ++i) {
+    auto card = std::make_shared<TCard>();
+    card->cd = getCardDataById(1 + i % 52);
+    card->x = 90.0f + static_cast<float>(i % 10) * 90.0f + static_cast<float>((i / 10) % 2) * 45.0f;
+    card->y = 170.0f + static_cast<float>(i / 10) * 60.0f;
+    card->rot = static_cast<float>((i * 7) % 11) - 5.0f;
+    card->myLevel = level.get();
+    level->cards.push_back(card);
+  }
+  for (int i = 0; i < 20; ++i) level->deck.push_back(getCardDataById(1 + (i * 5) % 52));
+  level->spot.push_back(getCardDataById(7));
+  return level;
+}
+
+// The table in play with the display at its fullest: a long drive, a high multiplier,
+// the perfect-clear burst fully spawned and two captions on screen.
+TMainGame& busyTable(bool burst = true) {
+  loadContentOnce();
+  useFakeClock(true);
+  setFrameStep(1);
+  TMainGame& game = mainGame();
+  game.setLevel(busyLevel());
+  game.setState("NORMAL");
+  game.alpha = game.dAlpha = 1;
+  game.level->driveN = 8;
+  game.level->driveMN = 2.5f;
+  clearEffects();
+  clearCaptions();
+  if (burst) ribbons("PERFECT-1");
+  // Play the burst frame by frame up to its fullest: the frame after which the live
+  // particles would start to thin out.
+  std::size_t peak = 0;
+  for (int i = 0; i < 400 && !liveEmitters().empty(); ++i) {
+    advanceFakeClock(16);
+    updateEmitters();
+    updateParticles();
+    if (liveParticles().size() < peak) break;
+    peak = liveParticles().size();
+  }
+  game.caption("perfect", 512, 384, 60'000);
+  game.caption("combo", 512, 300, 60'000);
+  // The display's fades and the specks reach their steady state.
+  for (int i = 0; i < 120; ++i) {
+    game._updateBulbA();
+    game._updateGreenBulb();
+    game._updateComboAlpha();
+  }
+  return game;
+}
+
+// The clock stands still, so the burst and captions stay as they are from frame to frame.
+// Measured: the table's update and its draw calls up to the hand-over to the renderer;
+// the renderer's rasterising and present run outside the timing.
+void tableFrame(benchmark::State& state, bool burst) {
+  TMainGame& game = busyTable(burst);
+  unsigned calls = 0;
+  const std::size_t particles = liveParticles().size();
+  for (auto _ : state) {
+    const double start = wallMillis();
+    game.updatePlay();
+    cls();
+    game.draw();
+    state.SetIterationTime((wallMillis() - start) / 1000.0);
+    calls = drawCallsSinceFlip();
+    flip(0);
+  }
+  state.counters["draw_calls"] = calls;
+  state.counters["particles"] = static_cast<double>(particles);
+  state.counters["captions"] = static_cast<double>(liveCaptions().size());
+  clearEffects();
+  clearCaptions();
+}
+
+void BM_BusyTableFrame(benchmark::State& state) { tableFrame(state, true); }
+// Fixed counts: every frame is also rasterised by the software renderer (outside the
+// timing), which would otherwise stretch the run to minutes.
+BENCHMARK(BM_BusyTableFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
+
+// The same table and display without the celebration: an ordinary frame of play.
+void BM_TableFrameWithoutBurst(benchmark::State& state) { tableFrame(state, false); }
+BENCHMARK(BM_TableFrameWithoutBurst)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(150);
+
+// The hover pass: which of 60 uncovered face-up cards the pointer is over, with the
+// playable glow for each.
+void BM_HoverPass(benchmark::State& state) {
+  TMainGame& game = busyTable(false);
+  clearCaptions();
+  for (const CardPtr& card : game.level->cards) {
+    card->side = 1;
+    card->odkryta = 1;
+  }
+  TMouse mouse;
+  injectMouseMove(470, 350);
+  mouse.update();
+  for (auto _ : state) game._update_cardOver();
+  benchmark::DoNotOptimize(game.over);
+}
+BENCHMARK(BM_HoverPass)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
