@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/delta_time.h"
+#include "core/frame_times.h"
 #include "core/globals.h"
 #include "core/mouse.h"
 #include "effects/particles.h"
@@ -38,28 +39,14 @@
 
 namespace {
 
-ImagePtr solid(int w, int h) {
-  TPixmap pm(w, h);
-  std::fill(pm.pixels.begin(), pm.pixels.end(), 255);
-  ImagePtr img = createImage(std::move(pm), 0);
-  midHandleImage(img);
-  return img;
-}
-
 class TableHud : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(harness::openTestGraphics(1024, 768));
     clearCardCatalogue();
-    for (int seq = 2; seq <= 14; ++seq) {
-      auto kind = std::make_shared<TCardData>();
-      kind->id = seq - 1;
-      kind->seqN = seq;
-      kind->nazwa = std::to_string(seq);
-      addToCardCatalogue(kind);
-    }
+    addOneSuitToCatalogue();
     cardImages() = TCardImages{};
-    cardImages().mask = solid(96, 140);
+    cardImages().mask = whiteTestPicture(96, 140);
     resetTableState();
     useTestCaptionPictures();
     seedRnd(99);
@@ -151,7 +138,7 @@ TEST_F(TableHud, TheShakeSwingsTwiceWithinFivePixelsAndSettles) {
 }
 
 TEST_F(TableHud, SpecksCircleTheDriveBulbWhileTheDriveLastsThenFade) {
-  particleImages().assign(2, solid(8, 8));
+  particleImages().assign(2, whiteTestPicture(8, 8));
   emptyLevel(1, 3);
   for (int frame = 0; frame < 10; ++frame) {
     advanceFakeClock(16);
@@ -253,6 +240,18 @@ TEST_F(TableHud, AMidComboFrameShowsTheWholeDisplay) {
     }
   }
   EXPECT_GT(changed, sampled / 10);
+
+  // The developer overlay: a dark panel with a bar per recent frame.
+  frameTimes().clear();
+  for (int i = 0; i < 60; ++i) frameTimes().add(0.2f, 0.5f + 0.01f * static_cast<float>(i), 8);
+  game.showFrameTimes = true;
+  cls();
+  game.draw();
+  if (const char* dir = std::getenv("TARNWICK_KEEP_SCREENSHOTS")) saveBackBuffer(std::string(dir) + "/frame-times.png");
+  const TPixmap overlay = harness::frame();
+  game.showFrameTimes = false;
+  const unsigned char* newest = overlay.at(268, 258);  // the newest frame's present bar
+  EXPECT_GT(newest[2], newest[0] + 60) << "present is drawn blue";
 }
 
 class TableUndoButton : public TableHud {

@@ -36,14 +36,6 @@ void addKind(int id, int seq) {
   addToCardCatalogue(kind);
 }
 
-ImagePtr solid(int w, int h) {
-  TPixmap pm(w, h);
-  for (std::size_t i = 0; i < pm.pixels.size(); ++i) pm.pixels[i] = 255;
-  ImagePtr img = createImage(std::move(pm), 0);
-  midHandleImage(img);
-  return img;
-}
-
 class MainGameTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -55,8 +47,8 @@ class MainGameTest : public ::testing::Test {
       addKind(kMagicIdOffset + idOfRank(seq), seq);
     }
     cardImages() = TCardImages{};
-    cardImages().mask = solid(96, 140);
-    globals().pointerImage = solid(1, 1);
+    cardImages().mask = whiteTestPicture(96, 140);
+    globals().pointerImage = whiteTestPicture(1, 1);
     globals().pointerImage->handle_x = globals().pointerImage->handle_y = 0;
     resetTableState();
     useTestCaptionPictures();
@@ -405,7 +397,7 @@ TEST_F(MainGameTest, HintsShowOnlyInHintLevels) {
   struct Case {
     bool hintLevel, runes, lit;
   } const cases[] = {{false, false, false}, {true, false, true}, {false, true, true}};
-  cardImages().over = solid(96, 140);
+  cardImages().over = whiteTestPicture(96, 140);
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.hintLevel << " " << c.runes);
     deal({3}, 2, {});

@@ -28,12 +28,7 @@ class ResourceTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(harness::openTestGraphics(1024, 768));
     clearCardCatalogue();
-    for (int seq = 2; seq <= 14; ++seq) {
-      auto kind = std::make_shared<TCardData>();
-      kind->id = idOfRank(seq);
-      kind->seqN = seq;
-      addToCardCatalogue(kind);
-    }
+    addOneSuitToCatalogue();
     reset();
     mainGameHooks().playSound = [this](const std::string& name) { sounds.push_back(name); };
     seedRnd(99);

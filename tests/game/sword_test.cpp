@@ -26,14 +26,6 @@ namespace {
 // Ids 1..13 are the ranks 2..A of one suit; 202..214 their swords.
 int idOfRank(int seq) { return seq - 1; }
 
-ImagePtr solid(int w, int h) {
-  TPixmap pm(w, h);
-  for (unsigned char& byte : pm.pixels) byte = 255;
-  ImagePtr img = createImage(std::move(pm), 0);
-  midHandleImage(img);
-  return img;
-}
-
 void addKind(int id, int seq, const ImagePtr& img) {
   auto kind = std::make_shared<TCardData>();
   kind->id = id;
@@ -54,14 +46,14 @@ class SwordTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(harness::openTestGraphics(1024, 768));
     clearCardCatalogue();
-    const ImagePtr face = solid(96, 140);
+    const ImagePtr face = whiteTestPicture(96, 140);
     for (int seq = 2; seq <= 14; ++seq) {
       addKind(idOfRank(seq), seq, face);
       addKind(kSwordIdOffset + seq, seq, face);
     }
     cardImages() = TCardImages{};
     cardImages().mask = face;
-    globals().pointerImage = solid(1, 1);
+    globals().pointerImage = whiteTestPicture(1, 1);
     globals().pointerImage->handle_x = globals().pointerImage->handle_y = 0;
     resetLinks();
     folder = harness::makeTempFolder("swords");

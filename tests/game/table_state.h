@@ -3,6 +3,7 @@
 // of parts not built yet and its live lists (flights, undo events, tokens, swords, magic
 // cards) in globals; every card-game test starts and ends with a fresh table and none.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "effects/particles.h"
 #include "effects/rot_part.h"
 #include "engine/clock.h"
+#include "engine/image.h"
 #include "game/card.h"
 #include "game/events.h"
 #include "game/flight.h"
@@ -67,3 +69,24 @@ inline std::vector<std::string> captionsOnScreen() {
   }
   return out;
 }
+
+// A white picture with its handle in the middle: a card mask, a stand-in particle.
+inline ImagePtr whiteTestPicture(int w, int h) {
+  TPixmap pm(w, h);
+  std::fill(pm.pixels.begin(), pm.pixels.end(), 255);
+  ImagePtr img = createImage(std::move(pm), 0);
+  midHandleImage(img);
+  return img;
+}
+
+// One suit in the card catalogue: ids 1 .. 13 are the ranks 2 .. A.
+inline void addOneSuitToCatalogue() {
+  for (int seq = 2; seq <= 14; ++seq) {
+    auto kind = std::make_shared<TCardData>();
+    kind->id = seq - 1;
+    kind->seqN = seq;
+    kind->nazwa = std::to_string(seq);
+    addToCardCatalogue(kind);
+  }
+}
+
