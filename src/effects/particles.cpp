@@ -163,11 +163,7 @@ void TParticle::draw() {
   _updateMove();
   const std::vector<ImagePtr>& images = particleImages();
   if (n < 0 || n >= static_cast<int>(images.size()) || !images[static_cast<std::size_t>(n)]) return;
-  setBlend(blend);
-  setTransform(r, s, s);
-  setColor(rgb.r, rgb.g, rgb.b);
-  setAlpha(a);
-  drawImage(images[static_cast<std::size_t>(n)], x, y, 0);
+  drawSprite(images[static_cast<std::size_t>(n)], x, y, 0, r, s, rgb.r, rgb.g, rgb.b, a, blend);
 }
 
 void TParticle::destroy() { gone = true; }
@@ -203,6 +199,10 @@ ParticlePtr createParticle(int n, float x1, float y1, float x2, float y2, float 
 }
 
 namespace {
+// Each particle is an object of its own somewhere in memory; asking for the ones a few
+// places ahead keeps a walk over thousands from waiting on every one of them.
+constexpr int kPrefetchAhead = 8;
+
 // One pass over a live list: each member updates once and the ended ones leave it. Members
 // added during the pass (at the end) wait for the next one. Thousands of particles live at
 // the height of a celebration, so the pass neither copies the list nor searches it.
@@ -210,7 +210,13 @@ template <typename List>
 void updatePass(List& items) {
   const PassClock clock;
   std::size_t count = items.size();
+  auto ahead = items.begin();
+  for (int i = 0; i < kPrefetchAhead && ahead != items.end(); ++i) ++ahead;
   for (auto it = items.begin(); count > 0 && it != items.end(); --count) {
+    if (ahead != items.end()) {
+      __builtin_prefetch(ahead->get());
+      ++ahead;
+    }
     if (!(*it)->gone) (*it)->update();
     if ((*it)->gone)
       it = items.erase(it);
@@ -224,7 +230,16 @@ void updateParticles(ParticleList* list) { updatePass(list ? *list : liveParticl
 
 void drawParticles(ParticleList* list) {
   const PassClock clock;
-  for (const ParticlePtr& p : list ? *list : liveParticles()) p->draw();
+  ParticleList& particles = list ? *list : liveParticles();
+  auto ahead = particles.begin();
+  for (int i = 0; i < kPrefetchAhead && ahead != particles.end(); ++i) ++ahead;
+  for (const ParticlePtr& p : particles) {
+    if (ahead != particles.end()) {
+      __builtin_prefetch(ahead->get());
+      ++ahead;
+    }
+    p->draw();
+  }
   setScale(1, 1);
   setBlend(BLEND_ALPHA);
   setColor(255, 255, 255);

@@ -536,6 +536,58 @@ void drawImage(const ImagePtr& image, float x, float y, int frame) {
   drawTexturedQuad(texture, x, y, u0, v0, u0 + image->width, v0 + image->height);
 }
 
+void drawSprite(const ImagePtr& image, float x, float y, int frame, float degrees, float scale,
+                int r, int g, int b, float alpha, int blend) {
+  if (!image || frame < 0 || frame >= image->frameCount()) return;
+  if (blend == BLEND_MASK) {
+    // Masks need the threshold texture; the general path knows it.
+    TGraphicsContext saved = g_context;
+    setBlend(blend);
+    setTransform(degrees, scale, scale);
+    setColor(r, g, b);
+    setAlpha(alpha);
+    drawImage(image, x, y, frame);
+    g_context = saved;
+    return;
+  }
+  if (!readyToDraw()) return;
+  SDL_Texture* texture = image->texture(frame);
+  if (!texture) return;
+  if (blend == BLEND_SOLID) alpha = 1;
+  const SDL_BlendMode mode = sdlBlend(blend);
+  if (texture != g_batch.texture || mode != g_batch.blend) {
+    flushQuadBatch();
+    g_batch.texture = texture;
+    g_batch.blend = mode;
+  }
+  float c = 1, s = 0;
+  if (degrees != 0) {
+    const double rad = degrees * M_PI / 180.0;
+    c = static_cast<float>(std::cos(rad));
+    s = static_cast<float>(std::sin(rad));
+  }
+  const float ix = c * scale, iy = -s * scale, jx = s * scale, jy = c * scale;
+  const auto channel = [](int v) { return static_cast<Uint8>(std::clamp(v, 0, 255)); };
+  const SDL_Color color{channel(r), channel(g), channel(b),
+                        static_cast<Uint8>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f + 0.5f)};
+  const float kx = scaleX(), ky = scaleY();
+  const float bx = x + g_context.origin_x, by = y + g_context.origin_y;
+  const float u0 = -image->handle_x, v0 = -image->handle_y;
+  const float u1 = u0 + static_cast<float>(image->width), v1 = v0 + static_cast<float>(image->height);
+  const float us[4] = {u0, u1, u1, u0};
+  const float vs[4] = {v0, v0, v1, v1};
+  const float tx[4] = {0, 1, 1, 0};
+  const float ty[4] = {0, 0, 1, 1};
+  const int first = static_cast<int>(g_batch.verts.size());
+  for (int i = 0; i < 4; ++i) {
+    SDL_Vertex& v = g_batch.verts.emplace_back();
+    v.position = SDL_FPoint{(bx + us[i] * ix + vs[i] * iy) * kx, (by + us[i] * jx + vs[i] * jy) * ky};
+    v.color = color;
+    v.tex_coord = SDL_FPoint{tx[i], ty[i]};
+  }
+  for (const int i : {0, 1, 2, 0, 2, 3}) g_batch.indices.push_back(first + i);
+}
+
 void drawText(const std::string& text, float x, float y) {
   if (text.empty() || !readyToDraw()) return;
   TImageFont* font = getImageFont();

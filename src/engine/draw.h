@@ -102,6 +102,11 @@ void drawRect(float x, float y, float w, float h);
 void drawLine(float x1, float y1, float x2, float y2);
 void drawOval(float x, float y, float w, float h);
 void drawImage(const ImagePtr& image, float x, float y, int frame = 0);
+// The same picture with its own turn (degrees), scale, colour, alpha and blend, leaving the
+// drawing state as it is (the origin and clip still apply): the path for particles, which
+// come by the thousand.
+void drawSprite(const ImagePtr& image, float x, float y, int frame, float degrees, float scale,
+                int r, int g, int b, float alpha, int blend);
 // Draws text with the current font; the top-left of the first glyph lands on (x, y).
 void drawText(const std::string& text, float x, float y);
 // Sum of the glyph advances, rounded; the scale is not applied.

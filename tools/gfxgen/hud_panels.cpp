@@ -409,7 +409,7 @@ void dentils(cairo_t* cr, double x0, double x1, double y) {
     for (double x = x0 + 3; x + 7 <= x1; x += 11) {
         const Shape block = [=](cairo_t* c) { rounded_rect(c, x, y, 7, 8, 1.5); };
         soft_shadow(cr, block, 1, 2, 1, black, 0.6);
-        wood(cr, block, x, y, 7, 8, kWalnut, false, static_cast<std::uint32_t>(x));
+        wood(cr, block, x, y, 7, 8, kWalnut, false, static_cast<std::uint32_t>(static_cast<std::int64_t>(x)));
         raised_bevel(cr, block, 1);
     }
 }
