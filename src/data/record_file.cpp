@@ -31,6 +31,52 @@ std::string numberText(const std::string& value) {
 
 bool namesMatch(const std::string& a, const std::string& b) { return str::upper(a) == str::upper(b); }
 
+// Text values go through a save and a load unchanged. Quotes, equals signs, braces and
+// line breaks would break the line and group structure, so the writer spells them (and
+// the percent sign) as %22, %3D, %7B, %7D, %0A, %0D and %25, and the reader turns exactly
+// these back; any other percent sign reads as itself.
+constexpr struct {
+  char c;
+  const char* code;
+} kEscapes[] = {{'%', "%25"}, {'"', "%22"}, {'=', "%3D"}, {'{', "%7B"},
+                {'}', "%7D"}, {'\n', "%0A"}, {'\r', "%0D"}};
+
+std::string escapeText(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    const char* code = nullptr;
+    for (const auto& e : kEscapes)
+      if (e.c == c) code = e.code;
+    if (code)
+      out += code;
+    else
+      out += c;
+  }
+  return out;
+}
+
+std::string unescapeText(const std::string& text) {
+  if (text.find('%') == std::string::npos) return text;
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    bool decoded = false;
+    if (text[i] == '%' && i + 2 < text.size()) {
+      for (const auto& e : kEscapes) {
+        if (text.compare(i, 3, e.code) == 0) {
+          out += e.c;
+          i += 2;
+          decoded = true;
+          break;
+        }
+      }
+    }
+    if (!decoded) out += text[i];
+  }
+  return out;
+}
+
 // The value text cut at commas outside double quotes; the quotes stay in the pieces.
 std::vector<std::string> splitValues(const std::string& text) {
   std::vector<std::string> pieces(1);
@@ -106,7 +152,7 @@ std::string TRCMEntry::toTxt() const {
   if (_value.empty()) return out + "\"\"";
   for (std::size_t i = 0; i < _value.size(); ++i) {
     out += i > 0 ? ", \"" : "\"";
-    out += _value[i];
+    out += escapeText(_value[i]);
     out += '"';
   }
   return out;
@@ -280,7 +326,7 @@ TRCMEntry TRCMFile::readEntry(const std::string& line) {
     // The writer puts a space and a quote before each text and a quote after it.
     for (std::string& piece : entry._value) {
       const int length = str::length(piece);
-      piece = length > 3 ? str::mid(piece, 3, length - 3) : std::string();
+      piece = unescapeText(length > 3 ? str::mid(piece, 3, length - 3) : std::string());
     }
   }
   return entry;

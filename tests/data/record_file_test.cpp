@@ -218,6 +218,51 @@ TEST_F(RecordFileTest, SettingsFileBytes) {
 }
 
 // A hand-written file comes back in the writer's layout, and stays that way.
+// Whatever text the game stores reads back the same, and the entries after it too: a
+// player can name a profile anything printable.
+TEST_F(RecordFileTest, AnyTextValueRoundTrips) {
+  const std::string values[] = {
+      "He said \"hi",        // an odd number of quotes
+      "a = b",               // an equals sign
+      "{ braces }",          // braces
+      "} {",
+      "two\nlines\r",        // line breaks
+      "100% sure, 50%25",    // percent signs, one already looking like a code
+      "comma, inside",
+      "  spaced  ",
+      "Zo\xc3\xab \xe2\x98\x85",  // beyond ASCII
+      "",
+      "\"",
+      "=",
+  };
+  TRCMFile file;
+  int n = 0;
+  for (const std::string& v : values) {
+    file.setString("profile::values::v" + std::to_string(++n), v);
+    file.setString("profile::values::v" + std::to_string(n), v + "!", 1);
+  }
+  file.setFloat("profile::after", 42);
+  ASSERT_TRUE(file.save(at("values.dat")));
+  const TRCMFile back = openRecordFile(at("values.dat"));
+  n = 0;
+  for (const std::string& v : values) {
+    SCOPED_TRACE(v);
+    ++n;
+    EXPECT_EQ(back.getString("profile::values::v" + std::to_string(n)), v);
+    EXPECT_EQ(back.getString("profile::values::v" + std::to_string(n), 1), v + "!");
+  }
+  EXPECT_FLOAT_EQ(back.getFloat("profile::after"), 42);
+  // Saved again, the same bytes.
+  EXPECT_EQ(saved(back), read("values.dat"));
+}
+
+// Hand-written files keep their percent signs.
+TEST_F(RecordFileTest, PercentSignsInHandWrittenTextsStay) {
+  const TRCMFile file = load("texts {\n\ta = \"50% off\"\n\tb = \"%41%\"\n}\n");
+  EXPECT_EQ(file.getString("texts::a"), "50% off");
+  EXPECT_EQ(file.getString("texts::b"), "%41%");
+}
+
 TEST_F(RecordFileTest, RoundTripNormalisesLayout) {
   const TRCMFile file = load(
       "backGrounds\r\n"
