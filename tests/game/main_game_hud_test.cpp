@@ -11,12 +11,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/delta_time.h"
 #include "core/frame_times.h"
 #include "core/globals.h"
 #include "core/mouse.h"
+#include "core/virtual_display.h"
 #include "effects/particles.h"
 #include "effects/rot_part.h"
 #include "engine/clock.h"
@@ -252,6 +254,41 @@ TEST_F(TableHud, AMidComboFrameShowsTheWholeDisplay) {
   game.showFrameTimes = false;
   const unsigned char* newest = overlay.at(268, 258);  // the newest frame's present bar
   EXPECT_GT(newest[2], newest[0] + 60) << "present is drawn blue";
+}
+
+// On a wide screen the display keeps its layout, scaled and centred between bars.
+TEST_F(TableHud, TheDisplayScalesToAWideScreen) {
+  setUpFromContent();
+  ASSERT_TRUE(harness::openTestGraphics(1920, 1080));
+  setVirtualDisplay(1024, 768, vdisplay::MODE_UNIFORM);
+  loadCardCatalogue();
+  CyfryFont::setup();
+  levelManager().setup();
+  game.setup();  // pictures again for the new window
+  game.setLevel(levelManager().getStageById(1)->getLevel(1));
+  game.setState("NORMAL");
+  game.alpha = game.dAlpha = 1;
+  game.level->driveMN = 3;
+  for (int i = 0; i < 120; ++i) game._updateBulbA();
+  cls();
+  game.draw();
+  drawVirtualBorders();  // as every presented frame does
+  if (const char* dir = std::getenv("TARNWICK_KEEP_SCREENSHOTS")) saveBackBuffer(std::string(dir) + "/hud-1080.png");
+  const TPixmap shot = harness::frame();
+  setVirtualDisplay(1024, 768, vdisplay::MODE_STRETCH);
+  // 1440 x 1080 in the middle of 1920 x 1080: 240-pixel bars.
+  const auto window = [](float x, float y) {
+    return std::pair<int, int>{static_cast<int>(240 + x * 1.40625f), static_cast<int>(y * 1.40625f)};
+  };
+  // All four bulbs lit at multiplier 3; the bars left and right stay black.
+  for (const float bx : {725.0f, 781.0f, 907.0f, 964.0f}) {
+    const auto [x, y] = window(bx, bx == 725.0f || bx == 964.0f ? 59.0f : 76.0f);
+    const unsigned char* p = shot.at(x, y);
+    EXPECT_GT(p[0] + p[1] + p[2], 150) << bx;
+  }
+  // The undo tab reaches left of the design area; the bar hides it.
+  const unsigned char* bar = shot.at(120, static_cast<int>(706 * 1.40625f));
+  EXPECT_EQ(bar[0] + bar[1] + bar[2], 0);
 }
 
 class TableUndoButton : public TableHud {
