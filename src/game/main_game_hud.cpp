@@ -67,13 +67,6 @@ ImagePtr loadWithHandle(const std::string& path, float hx, float hy) {
   return image;
 }
 
-void standard() {
-  setColor(255, 255, 255);
-  setBlend(BLEND_ALPHA);
-  setScale(1, 1);
-  setRotation(0);
-}
-
 bool quest() { return !levelLinks().tryb || str::upper(levelLinks().tryb()) == "QUEST"; }
 
 int linkOr(const std::function<int()>& link, int fallback) { return link ? link() : fallback; }
@@ -242,7 +235,7 @@ void TMainGame::_drawText(const std::string& text, float x, float y, const TRGB*
 }
 
 void TMainGame::_drawPanele() {
-  standard();
+  drawStandards();
   setAlpha(alpha);
   if (guiMenu) drawImage(guiMenu, kStagePanelX, 0);
   _drawCashPanel();
@@ -255,7 +248,7 @@ void TMainGame::_drawCashPanel() {
 
 void TMainGame::_drawEndDrive() {
   if (!level || level->driveN <= MIN_LONG_DRIVE || !endCombo) return;
-  standard();
+  drawStandards();
   setAlpha(endCAlpha);
   TLevelPoint at = level->COUNT_firstDeckCardDim();
   if (level->deck.empty()) at.x += kMarkerEmptyShift;
@@ -265,18 +258,18 @@ void TMainGame::_drawEndDrive() {
     setAlpha(0.3f);
     drawImage(endCombo, at.x, at.y);
   }
-  standard();
+  drawStandards();
   setAlpha(1);
 }
 
 void TMainGame::_drawInfo() {
   if (!level) return;
   // Drive bulb and the specks circling it.
-  standard();
+  drawStandards();
   setAlpha(greenB * alpha);
   if (bulbGreen) drawImage(bulbGreen, kGreenBulbX, kGreenBulbY);
   TRotPart::drawAll(alpha);
-  standard();
+  drawStandards();
 
   // Drive counter: the running drive, or the one that just ended while it fades.
   const int n = level->driveN != 0 ? level->driveN : remDriveN;
@@ -315,12 +308,12 @@ void TMainGame::_drawInfo() {
     drawText(count, kCounterX - w, kCounterY - h);
   }
   setImageFont(nullptr);
-  standard();
+  drawStandards();
   setAlpha(1);
 }
 
 void TMainGame::_drawRunes() {
-  standard();
+  drawStandards();
   setImageFont(multiFont);
   const std::string text = formatOneDecimal(level ? level->driveMN : 1);
   const float w = static_cast<float>(textWidth(text) / 2), h = static_cast<float>(textHeight() / 2);
@@ -335,7 +328,7 @@ void TMainGame::_drawRunes() {
     setColor(233, 255, 2);
     drawText(text, bulbX[i] - w - 3, bulbY[i] - h);
   }
-  standard();
+  drawStandards();
   for (int i = 0; i < 20; ++i) {
     setAlpha(alpha);
     if (bulbSmall) drawImage(bulbSmall, bx[i], by[i]);
@@ -347,7 +340,7 @@ void TMainGame::_drawRunes() {
 
 void TMainGame::_drawDEBUG() {
   if (!globals().cheats || !keyDown('D') || !level) return;
-  standard();
+  drawStandards();
   setAlpha(1);
   std::string deck = "DECK : ";
   for (const CardDataPtr& kind : level->deck)
@@ -355,7 +348,7 @@ void TMainGame::_drawDEBUG() {
   drawText(deck, 10, 100);
   setColor(255, 0, 0);
   for (const CardPtr& column : level->columns) drawRect(column->x, column->y, 10, 10);
-  standard();
+  drawStandards();
 }
 
 // Developer overlay -----------------------------------------------------------------------------
@@ -365,7 +358,7 @@ void TMainGame::_drawFrameTimes() {
   constexpr float kGraphBottom = kTop + kHeight - 8;
   constexpr float kPixelsPerMs = 2;  // 33 ms fill the graph
   const TFrameTimes& times = frameTimes();
-  standard();
+  drawStandards();
   setColor(0, 0, 0);
   setAlpha(0.7f);
   drawRect(kLeft, kTop, kWidth, kHeight);
@@ -410,5 +403,5 @@ void TMainGame::_drawFrameTimes() {
     y += 17;
   }
   setImageFont(nullptr);
-  standard();
+  drawStandards();
 }
