@@ -18,6 +18,8 @@ namespace {
 // The highest picture index the file may announce; the presets use 0 .. 28.
 constexpr int kMaxParticleImages = 256;
 constexpr int kBurstLife = 200;
+// A little under one 60 Hz frame, so a 60 Hz display still spawns every frame.
+constexpr int kShortestSpawnGapMs = 15;
 
 // A pass over a list reads the clock once: thousands of particles live at the height of a
 // celebration, and every one of them asks the time.
@@ -262,7 +264,10 @@ void TEmitter::resumeAll() {
 void TEmitter::update() {
   if (since(startTime) < 0) return;
   if (since(waitTime) > 0) {
-    waitTime = shifted(clockNow(), inter);
+    // Emitters that ask for a spawn every millisecond get one per frame; on a display
+    // faster than 60 Hz that would thicken the celebrations (and their cost) with the
+    // refresh rate, so spawns are never closer than a 60 Hz frame.
+    waitTime = shifted(clockNow(), std::max(inter, kShortestSpawnGapMs));
     generate();
   }
   if (since(endTime) > 0) destroy();

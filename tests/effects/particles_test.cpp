@@ -140,6 +140,32 @@ TEST_F(Particles, AnEmitterSpawnsAtItsIntervalUntilItsEnd) {
   EXPECT_TRUE(liveEmitters().empty());
 }
 
+// A ribbon's emitters ask for a spawn every millisecond: the effect is as thick on a fast
+// display as at 60 Hz, not two or three times thicker.
+TEST_F(Particles, FastDisplaysDoNotThickenAnEmitter) {
+  const auto spawnedIn300ms = [](int frameMs) {
+    clearEffects();
+    createEmitter(12, 400, 400, 0, 1, 300);
+    std::size_t spawned = 0;
+    for (int t = 0; t < 300; t += frameMs) {
+      advanceFakeClock(static_cast<unsigned>(frameMs));
+      const std::size_t before = liveParticles().size();
+      updateEmitters();
+      spawned += liveParticles().size() - before;
+    }
+    clearEffects();
+    return static_cast<double>(spawned);
+  };
+  const double at60 = spawnedIn300ms(16);
+  EXPECT_NEAR(at60, 3.0 * 300 / 16, 3.0) << "one spawn (three particles) per 60 Hz frame";
+  for (const int frameMs : {8, 7, 4}) {
+    SCOPED_TRACE(frameMs);
+    const double fast = spawnedIn300ms(frameMs);
+    EXPECT_LE(fast, at60 * 1.15);
+    EXPECT_GE(fast, at60 * 0.75);
+  }
+}
+
 TEST_F(Particles, ThePictureTableComesFromTheContent) {
   const std::string saved = globals().contentRoot;
   globals().contentRoot = harness::gameFolder() + "/";
