@@ -120,20 +120,18 @@ bool readyToDraw() {
   return true;
 }
 
-// Draws the image-space rectangle (u0, v0)-(u1, v1) of a texture placed at (x, y).
-void drawTexturedQuad(SDL_Texture* texture, float x, float y, float u0, float v0, float u1,
-                      float v1) {
-  const SDL_Color color = vertexColor();
-  const SDL_BlendMode blend = sdlBlend(g_context.blend_mode);
+// Queues the image-space rectangle (u0, v0)-(u1, v1) of a texture placed at (x, y), turned
+// and scaled by the matrix (ix iy / jx jy), in one colour and blend mode.
+void queueQuad(SDL_Texture* texture, SDL_BlendMode blend, SDL_Color color, float x, float y,
+               float u0, float v0, float u1, float v1, float ix, float iy, float jx, float jy) {
   if (texture != g_batch.texture || blend != g_batch.blend) {
     flushQuadBatch();
     g_batch.texture = texture;
     g_batch.blend = blend;
   }
-  // The four corners under the current transform, in window pixels.
-  const TGraphicsContext& c = g_context;
+  // The four corners in window pixels.
   const float kx = scaleX(), ky = scaleY();
-  const float bx = x + c.origin_x, by = y + c.origin_y;
+  const float bx = x + g_context.origin_x, by = y + g_context.origin_y;
   const float us[4] = {u0, u1, u1, u0};
   const float vs[4] = {v0, v0, v1, v1};
   const float tx[4] = {0, 1, 1, 0};
@@ -141,12 +139,19 @@ void drawTexturedQuad(SDL_Texture* texture, float x, float y, float u0, float v0
   const int first = static_cast<int>(g_batch.verts.size());
   for (int i = 0; i < 4; ++i) {
     SDL_Vertex& v = g_batch.verts.emplace_back();
-    v.position = SDL_FPoint{(bx + us[i] * c.tform_ix + vs[i] * c.tform_iy) * kx,
-                            (by + us[i] * c.tform_jx + vs[i] * c.tform_jy) * ky};
+    v.position = SDL_FPoint{(bx + us[i] * ix + vs[i] * iy) * kx, (by + us[i] * jx + vs[i] * jy) * ky};
     v.color = color;
     v.tex_coord = SDL_FPoint{tx[i], ty[i]};
   }
   for (const int i : {0, 1, 2, 0, 2, 3}) g_batch.indices.push_back(first + i);
+}
+
+// The same under the current drawing state.
+void drawTexturedQuad(SDL_Texture* texture, float x, float y, float u0, float v0, float u1,
+                      float v1) {
+  const TGraphicsContext& c = g_context;
+  queueQuad(texture, sdlBlend(c.blend_mode), vertexColor(), x, y, u0, v0, u1, v1, c.tform_ix,
+            c.tform_iy, c.tform_jx, c.tform_jy);
 }
 
 // Untextured polygon, given as a fan of image-space points around the first one.
@@ -554,38 +559,18 @@ void drawSprite(const ImagePtr& image, float x, float y, int frame, float degree
   SDL_Texture* texture = image->texture(frame);
   if (!texture) return;
   if (blend == BLEND_SOLID) alpha = 1;
-  const SDL_BlendMode mode = sdlBlend(blend);
-  if (texture != g_batch.texture || mode != g_batch.blend) {
-    flushQuadBatch();
-    g_batch.texture = texture;
-    g_batch.blend = mode;
-  }
   float c = 1, s = 0;
   if (degrees != 0) {
     const double rad = degrees * M_PI / 180.0;
     c = static_cast<float>(std::cos(rad));
     s = static_cast<float>(std::sin(rad));
   }
-  const float ix = c * scale, iy = -s * scale, jx = s * scale, jy = c * scale;
   const auto channel = [](int v) { return static_cast<Uint8>(std::clamp(v, 0, 255)); };
   const SDL_Color color{channel(r), channel(g), channel(b),
                         static_cast<Uint8>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f + 0.5f)};
-  const float kx = scaleX(), ky = scaleY();
-  const float bx = x + g_context.origin_x, by = y + g_context.origin_y;
   const float u0 = -image->handle_x, v0 = -image->handle_y;
-  const float u1 = u0 + static_cast<float>(image->width), v1 = v0 + static_cast<float>(image->height);
-  const float us[4] = {u0, u1, u1, u0};
-  const float vs[4] = {v0, v0, v1, v1};
-  const float tx[4] = {0, 1, 1, 0};
-  const float ty[4] = {0, 0, 1, 1};
-  const int first = static_cast<int>(g_batch.verts.size());
-  for (int i = 0; i < 4; ++i) {
-    SDL_Vertex& v = g_batch.verts.emplace_back();
-    v.position = SDL_FPoint{(bx + us[i] * ix + vs[i] * iy) * kx, (by + us[i] * jx + vs[i] * jy) * ky};
-    v.color = color;
-    v.tex_coord = SDL_FPoint{tx[i], ty[i]};
-  }
-  for (const int i : {0, 1, 2, 0, 2, 3}) g_batch.indices.push_back(first + i);
+  queueQuad(texture, sdlBlend(blend), color, x, y, u0, v0, u0 + static_cast<float>(image->width),
+            v0 + static_cast<float>(image->height), c * scale, -s * scale, s * scale, c * scale);
 }
 
 void drawText(const std::string& text, float x, float y) {

@@ -322,6 +322,7 @@ void TMainGame::_drawRunes() {
     setColor(255, 255, 255);
     setAlpha(bulbA[i] * alpha);
     if (bulb[i]) drawImage(bulb[i], bulbX[i], bulbY[i]);
+    if (tba[i] == 0) continue;  // the text stands on one bulb; the others show none
     setAlpha(tba[i] * alpha);
     setColor(0, 0, 0);
     drawText(text, bulbX[i] - w - 1, bulbY[i] - h + 1);
