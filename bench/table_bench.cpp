@@ -98,20 +98,32 @@ TMainGame& busyTable(bool burst = true) {
 
 // The clock stands still, so the burst and captions stay as they are from frame to frame.
 // Measured: the table's update and its draw calls up to the hand-over to the renderer;
-// the renderer's rasterising and present run outside the timing.
+// the renderer's rasterising and present run outside the timing. Time inside the
+// renderer's geometry calls is reported on its own, and game_ms is what is left.
 void tableFrame(benchmark::State& state, bool burst) {
   TMainGame& game = busyTable(burst);
   unsigned calls = 0;
   const std::size_t particles = liveParticles().size();
+  double updateMs = 0, rendererMs = 0, totalMs = 0;
   for (auto _ : state) {
     const double start = wallMillis();
     game.updatePlay();
+    const double updated = wallMillis();
     cls();
     game.draw();
-    state.SetIterationTime((wallMillis() - start) / 1000.0);
+    const double frameMs = wallMillis() - start;
+    state.SetIterationTime(frameMs / 1000.0);
+    totalMs += frameMs;
+    updateMs += updated - start;
+    rendererMs += rendererQueueMillisSinceFlip();
     calls = drawCallsSinceFlip();
     flip(0);
   }
+  const double frames = static_cast<double>(state.iterations());
+  state.counters["update_ms"] = updateMs / frames;
+  // Inside the renderer: the software renderer's making a command of each quad handed over.
+  state.counters["renderer_queue_ms"] = rendererMs / frames;
+  state.counters["game_ms"] = (totalMs - rendererMs) / frames;
   state.counters["draw_calls"] = calls;
   state.counters["particles"] = static_cast<double>(particles);
   state.counters["captions"] = static_cast<double>(liveCaptions().size());

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "core/globals.h"
@@ -103,9 +104,9 @@ void TParticle::pauseAll() { g_particlesPausedAt = clockNow(); }
 
 void TParticle::resumeAll() {
   const int paused = since(g_particlesPausedAt);
-  for (const ParticlePtr& p : liveParticles()) {
-    p->startTime = shifted(p->startTime, paused);
-    if (p->bornTime != 0) p->bornTime = shifted(p->bornTime, paused);
+  for (TParticle& p : liveParticles()) {
+    p.startTime = shifted(p.startTime, paused);
+    if (p.bornTime != 0) p.bornTime = shifted(p.bornTime, paused);
   }
 }
 
@@ -160,88 +161,94 @@ void TParticle::update() {
   _updatePosition();
 }
 
-void TParticle::draw() {
-  if (gone || !started()) return;
-  _updateMove();
-  const std::vector<ImagePtr>& images = particleImages();
-  if (n < 0 || n >= static_cast<int>(images.size()) || !images[static_cast<std::size_t>(n)]) return;
-  drawSprite(images[static_cast<std::size_t>(n)], x, y, 0, r, s, rgb.r, rgb.g, rgb.b, a, blend);
-}
-
 void TParticle::destroy() { gone = true; }
 
 void loadParticleImages() { TParticle::setup(); }
 
-ParticlePtr createParticle(int n, float x1, float y1, float x2, float y2, float mx, float my,
-                           const TRGB& rgb, float startAlpha, float endAlpha, float startScale,
-                           float endScale, float startRot, float endRot, int blend, int delay,
-                           int lifeTime, ParticleList* list) {
+TParticle* createParticle(int n, float x1, float y1, float x2, float y2, float mx, float my,
+                          const TRGB& rgb, float startAlpha, float endAlpha, float startScale,
+                          float endScale, float startRot, float endRot, int blend, int delay,
+                          int lifeTime, ParticleList* list) {
   if (x1 == 0 && y1 == 0) return nullptr;
-  auto p = std::make_shared<TParticle>();
-  p->n = n;
-  p->x1 = p->x = x1;
-  p->y1 = p->y = y1;
-  p->x2 = x2;
-  p->y2 = y2;
-  p->mx = mx;
-  p->my = my;
-  p->rgb = rgb;
-  p->startA = p->a = startAlpha;
-  p->da = endAlpha;
-  p->startS = p->s = startScale;
-  p->ds = endScale;
-  p->startR = p->r = startRot;
-  p->dr = endRot;
-  p->blend = blend;
-  p->startTime = shifted(clockNow(), delay);
-  p->lifeTime = lifeTime;
-  p->list = list ? list : &liveParticles();
-  p->list->push_back(p);
-  return p;
+  TParticle& p = (list ? *list : liveParticles()).emplace_back();
+  p.n = n;
+  p.x1 = p.x = x1;
+  p.y1 = p.y = y1;
+  p.x2 = x2;
+  p.y2 = y2;
+  p.mx = mx;
+  p.my = my;
+  p.rgb = rgb;
+  p.startA = p.a = startAlpha;
+  p.da = endAlpha;
+  p.startS = p.s = startScale;
+  p.ds = endScale;
+  p.startR = p.r = startRot;
+  p.dr = endRot;
+  p.blend = blend;
+  p.startTime = shifted(clockNow(), delay);
+  p.lifeTime = lifeTime;
+  return &p;
+}
+
+// One pass over a list: each particle updates once, and the ended ones leave it while the
+// others keep their order.
+void updateParticles(ParticleList* list) {
+  const PassClock clock;
+  ParticleList& particles = list ? *list : liveParticles();
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < particles.size(); ++i) {
+    TParticle& p = particles[i];
+    if (!p.gone) p.update();
+    if (p.gone) continue;
+    if (kept != i) particles[kept] = p;
+    ++kept;
+  }
+  particles.resize(kept);
 }
 
 namespace {
-// Each particle is an object of its own somewhere in memory; asking for the ones a few
-// places ahead keeps a walk over thousands from waiting on every one of them.
-constexpr int kPrefetchAhead = 8;
+constexpr std::size_t kSpriteRun = 256;
 
-// One pass over a live list: each member updates once and the ended ones leave it. Members
-// added during the pass (at the end) wait for the next one. Thousands of particles live at
-// the height of a celebration, so the pass neither copies the list nor searches it.
-template <typename List>
-void updatePass(List& items) {
-  const PassClock clock;
-  std::size_t count = items.size();
-  auto ahead = items.begin();
-  for (int i = 0; i < kPrefetchAhead && ahead != items.end(); ++i) ++ahead;
-  for (auto it = items.begin(); count > 0 && it != items.end(); --count) {
-    if (ahead != items.end()) {
-      __builtin_prefetch(ahead->get());
-      ++ahead;
-    }
-    if (!(*it)->gone) (*it)->update();
-    if ((*it)->gone)
-      it = items.erase(it);
-    else
-      ++it;
-  }
+TSprite spriteOf(const TParticle& p) {
+  const auto channel = [](int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); };
+  TSprite sprite;
+  sprite.x = p.x;
+  sprite.y = p.y;
+  sprite.degrees = p.r;
+  sprite.scale = p.s;
+  sprite.r = channel(p.rgb.r);
+  sprite.g = channel(p.rgb.g);
+  sprite.b = channel(p.rgb.b);
+  sprite.a = static_cast<std::uint8_t>(std::clamp(p.a, 0.0f, 1.0f) * 255.0f + 0.5f);
+  return sprite;
 }
 }  // namespace
 
-void updateParticles(ParticleList* list) { updatePass(list ? *list : liveParticles()); }
-
+// Particles in a row with one picture and blend go to the renderer as one run.
 void drawParticles(ParticleList* list) {
   const PassClock clock;
   ParticleList& particles = list ? *list : liveParticles();
-  auto ahead = particles.begin();
-  for (int i = 0; i < kPrefetchAhead && ahead != particles.end(); ++i) ++ahead;
-  for (const ParticlePtr& p : particles) {
-    if (ahead != particles.end()) {
-      __builtin_prefetch(ahead->get());
-      ++ahead;
+  const std::vector<ImagePtr>& images = particleImages();
+  TSprite run[kSpriteRun];
+  std::size_t used = 0;
+  int runImage = -1, runBlend = 0;
+  const auto drawRun = [&] {
+    if (used > 0) drawSprites(images[static_cast<std::size_t>(runImage)], runBlend, run, used);
+    used = 0;
+  };
+  for (TParticle& p : particles) {
+    if (p.gone || !p.started()) continue;
+    if (p.n < 0 || p.n >= static_cast<int>(images.size()) || !images[static_cast<std::size_t>(p.n)]) continue;
+    if (p.n != runImage || p.blend != runBlend || used == kSpriteRun) {
+      drawRun();
+      runImage = p.n;
+      runBlend = p.blend;
     }
-    p->draw();
+    p._updateMove();
+    run[used++] = spriteOf(p);
   }
+  drawRun();
   setScale(1, 1);
   setBlend(BLEND_ALPHA);
   setColor(255, 255, 255);
@@ -327,7 +334,19 @@ EmitterPtr createEmitter(int typ, float x, float y, int delay, int interval, int
   return addEmitter(emitter, x, y, delay, interval, duration, list);
 }
 
-void updateEmitters(EmitterList* list) { updatePass(list ? *list : liveEmitters()); }
+// Members added during the pass (at the end) wait for the next one.
+void updateEmitters(EmitterList* list) {
+  const PassClock clock;
+  EmitterList& emitters = list ? *list : liveEmitters();
+  std::size_t count = emitters.size();
+  for (auto it = emitters.begin(); count > 0 && it != emitters.end(); --count) {
+    if (!(*it)->gone) (*it)->update();
+    if ((*it)->gone)
+      it = emitters.erase(it);
+    else
+      ++it;
+  }
+}
 
 void clearEffects() {
   liveParticles().clear();

@@ -14,15 +14,15 @@
 #include "engine/image.h"
 #include "gui/gui_object.h"
 
-class TParticle;
 class TEmitter;
-using ParticlePtr = std::shared_ptr<TParticle>;
+struct TParticle;
 using EmitterPtr = std::shared_ptr<TEmitter>;
-using ParticleList = std::list<ParticlePtr>;
+// A list's particles lie side by side in memory: a celebration keeps fifteen thousand of
+// them alive, and a walk over them must not wait on memory for each one.
+using ParticleList = std::vector<TParticle>;
 using EmitterList = std::list<EmitterPtr>;
 
-class TParticle : public std::enable_shared_from_this<TParticle> {
- public:
+struct TParticle {
   float startA = 0, startS = 0, startR = 0;
   float a = 0, da = 0;
   float s = 0, ds = 0;
@@ -38,10 +38,7 @@ class TParticle : public std::enable_shared_from_this<TParticle> {
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   float per = 0;
   float mx = 0, my = 0;
-  ParticleList* list = nullptr;
   bool gone = false;  // destroyed: skipped, and taken out of its list by the next update pass
-
-  virtual ~TParticle() = default;
 
   // Holds every live particle still when the game goes to the background, and moves their
   // times on by the pause when it comes back.
@@ -50,15 +47,14 @@ class TParticle : public std::enable_shared_from_this<TParticle> {
   // Fills the picture table from "data/particles.dat".
   static void setup();
 
-  virtual void _updateTime();
-  virtual void _updateAlpha();
-  virtual void _updateScale();
-  virtual void _updatePosition();
-  virtual void _updateMove();
-  virtual void update();
-  virtual void draw();
+  void _updateTime();
+  void _updateAlpha();
+  void _updateScale();
+  void _updatePosition();
+  void _updateMove();
+  void update();
   // Leaves its list (at once for the update pass that runs it).
-  virtual void destroy();
+  void destroy();
   // Whether the clock has reached the start time.
   bool started() const;
 };
@@ -99,8 +95,9 @@ ParticleList& liveParticles();
 EmitterList& liveEmitters();
 
 // A particle from (x1, y1) to (x2, y2) through the control point (mx, my); null (and
-// nothing made) when x1 and y1 are both 0. delay and lifeTime are in milliseconds.
-ParticlePtr createParticle(int n, float x1, float y1, float x2, float y2, float mx, float my,
+// nothing made) when x1 and y1 are both 0. delay and lifeTime are in milliseconds. The
+// answer points into the list: it holds until the list next gains a particle or is updated.
+TParticle* createParticle(int n, float x1, float y1, float x2, float y2, float mx, float my,
                            const TRGB& rgb, float startAlpha, float endAlpha, float startScale,
                            float endScale, float startRot, float endRot, int blend, int delay,
                            int lifeTime, ParticleList* list = nullptr);

@@ -101,6 +101,17 @@ SDL_FPoint project(float x, float y, float u, float v) {
 
 // Geometry submissions (quad batches, fans, clears) since the last flip, and in the last frame.
 unsigned g_drawCalls = 0, g_lastFrameDrawCalls = 0;
+// Performance-counter ticks spent inside the renderer's geometry calls since the last flip.
+Uint64 g_rendererTicks = 0;
+
+// Runs one of the renderer's geometry calls and counts it with the time it took.
+template <typename Call>
+void submit(Call call) {
+  const Uint64 start = SDL_GetPerformanceCounter();
+  call();
+  g_rendererTicks += SDL_GetPerformanceCounter() - start;
+  ++g_drawCalls;
+}
 
 // Consecutive pictures from one texture with one blend mode reach the renderer as one
 // submission: a busy table draws thousands of particles and glyphs a frame, and the
@@ -108,7 +119,9 @@ unsigned g_drawCalls = 0, g_lastFrameDrawCalls = 0;
 struct TQuadBatch {
   SDL_Texture* texture = nullptr;
   SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  std::size_t quads = 0;  // queued; the buffers below only ever grow
   std::vector<SDL_Vertex> verts;
+  // Always 0 1 2 0 2 3 for each quad's four corners: written once, when the buffer grows.
   std::vector<int> indices;
 };
 TQuadBatch g_batch;
@@ -120,30 +133,54 @@ bool readyToDraw() {
   return true;
 }
 
-// Queues the image-space rectangle (u0, v0)-(u1, v1) of a texture placed at (x, y), turned
-// and scaled by the matrix (ix iy / jx jy), in one colour and blend mode.
-void queueQuad(SDL_Texture* texture, SDL_BlendMode blend, SDL_Color color, float x, float y,
-               float u0, float v0, float u1, float v1, float ix, float iy, float jx, float jy) {
+// Makes room for count more quads in the batch of a texture and blend mode; answers the
+// index of the first new vertex.
+std::size_t growQuadBatch(SDL_Texture* texture, SDL_BlendMode blend, std::size_t count) {
   if (texture != g_batch.texture || blend != g_batch.blend) {
     flushQuadBatch();
     g_batch.texture = texture;
     g_batch.blend = blend;
   }
-  // The four corners in window pixels.
-  const float kx = scaleX(), ky = scaleY();
-  const float bx = x + g_context.origin_x, by = y + g_context.origin_y;
+  const std::size_t first = g_batch.quads * 4;
+  g_batch.quads += count;
+  if (g_batch.quads * 4 > g_batch.verts.size()) {
+    const std::size_t had = g_batch.verts.size() / 4;
+    const std::size_t room = std::max(g_batch.quads, 2 * had);
+    g_batch.verts.resize(room * 4);
+    g_batch.indices.resize(room * 6);
+    for (std::size_t q = had; q < room; ++q) {
+      int* index = g_batch.indices.data() + q * 6;
+      const int base = static_cast<int>(q * 4);
+      for (const int i : {0, 1, 2, 0, 2, 3}) *index++ = base + i;
+    }
+  }
+  return first;
+}
+
+// Writes the quad of the image-space rectangle (u0, v0)-(u1, v1) placed at the window
+// point (bx, by) before scaling, turned and scaled by the matrix (ix iy / jx jy), at vertex
+// first of the batch; (kx, ky) scale virtual pixels to window pixels.
+void writeQuad(std::size_t first, SDL_Color color, float bx, float by, float kx, float ky,
+               float u0, float v0, float u1, float v1, float ix, float iy, float jx, float jy) {
+  SDL_Vertex* v = g_batch.verts.data() + first;
   const float us[4] = {u0, u1, u1, u0};
   const float vs[4] = {v0, v0, v1, v1};
   const float tx[4] = {0, 1, 1, 0};
   const float ty[4] = {0, 0, 1, 1};
-  const int first = static_cast<int>(g_batch.verts.size());
   for (int i = 0; i < 4; ++i) {
-    SDL_Vertex& v = g_batch.verts.emplace_back();
-    v.position = SDL_FPoint{(bx + us[i] * ix + vs[i] * iy) * kx, (by + us[i] * jx + vs[i] * jy) * ky};
-    v.color = color;
-    v.tex_coord = SDL_FPoint{tx[i], ty[i]};
+    v[i].position = SDL_FPoint{(bx + us[i] * ix + vs[i] * iy) * kx, (by + us[i] * jx + vs[i] * jy) * ky};
+    v[i].color = color;
+    v[i].tex_coord = SDL_FPoint{tx[i], ty[i]};
   }
-  for (const int i : {0, 1, 2, 0, 2, 3}) g_batch.indices.push_back(first + i);
+}
+
+// Queues the image-space rectangle (u0, v0)-(u1, v1) of a texture placed at (x, y), turned
+// and scaled by the matrix (ix iy / jx jy), in one colour and blend mode.
+void queueQuad(SDL_Texture* texture, SDL_BlendMode blend, SDL_Color color, float x, float y,
+               float u0, float v0, float u1, float v1, float ix, float iy, float jx, float jy) {
+  const std::size_t first = growQuadBatch(texture, blend, 1);
+  writeQuad(first, color, x + g_context.origin_x, y + g_context.origin_y, scaleX(), scaleY(), u0,
+            v0, u1, v1, ix, iy, jx, jy);
 }
 
 // The same under the current drawing state.
@@ -173,9 +210,10 @@ void drawFan(float x, float y, const float* us, const float* vs, int count) {
     indices.push_back(i);
     indices.push_back(i + 1);
   }
-  SDL_RenderGeometry(g_renderer, nullptr, verts.data(), count, indices.data(),
-                     static_cast<int>(indices.size()));
-  ++g_drawCalls;
+  submit([&] {
+    SDL_RenderGeometry(g_renderer, nullptr, verts.data(), count, indices.data(),
+                       static_cast<int>(indices.size()));
+  });
 }
 
 void resetContext() {
@@ -212,16 +250,16 @@ SDL_Window* engineWindow() { return g_window; }
 unsigned rendererGeneration() { return g_generation; }
 
 void flushQuadBatch() {
-  if (g_batch.verts.empty()) return;
+  if (g_batch.quads == 0) return;
   if (g_renderer && g_batch.texture) {
     SDL_SetTextureBlendMode(g_batch.texture, g_batch.blend);
-    SDL_RenderGeometry(g_renderer, g_batch.texture, g_batch.verts.data(),
-                       static_cast<int>(g_batch.verts.size()), g_batch.indices.data(),
-                       static_cast<int>(g_batch.indices.size()));
-    ++g_drawCalls;
+    submit([] {
+      SDL_RenderGeometry(g_renderer, g_batch.texture, g_batch.verts.data(),
+                         static_cast<int>(g_batch.quads * 4), g_batch.indices.data(),
+                         static_cast<int>(g_batch.quads * 6));
+    });
   }
-  g_batch.verts.clear();
-  g_batch.indices.clear();
+  g_batch.quads = 0;
   g_batch.texture = nullptr;
 }
 
@@ -321,6 +359,7 @@ void flip(int sync) {
   SDL_RenderPresent(g_renderer);
   g_lastFrameDrawCalls = g_drawCalls;
   g_drawCalls = 0;
+  g_rendererTicks = 0;
   if (sync != 0 && !fakeClockOn() && !g_vsync) {
     // No vertical blank to wait for: keep to the refresh rate ourselves.
     const long long frame = 1000 / g_hertz;
@@ -459,7 +498,11 @@ TImageFont* getImageFont() { return g_context.image_font ? g_context.image_font 
 
 // Drawing --------------------------------------------------------------------------------
 
-unsigned drawCallsSinceFlip() { return g_drawCalls + (g_batch.verts.empty() ? 0 : 1); }
+unsigned drawCallsSinceFlip() { return g_drawCalls + (g_batch.quads == 0 ? 0 : 1); }
+
+double rendererQueueMillisSinceFlip() {
+  return static_cast<double>(g_rendererTicks) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+}
 unsigned lastFrameDrawCalls() { return g_lastFrameDrawCalls; }
 
 void cls() {
@@ -541,36 +584,42 @@ void drawImage(const ImagePtr& image, float x, float y, int frame) {
   drawTexturedQuad(texture, x, y, u0, v0, u0 + image->width, v0 + image->height);
 }
 
-void drawSprite(const ImagePtr& image, float x, float y, int frame, float degrees, float scale,
-                int r, int g, int b, float alpha, int blend) {
-  if (!image || frame < 0 || frame >= image->frameCount()) return;
+void drawSprites(const ImagePtr& image, int blend, const TSprite* sprites, std::size_t count) {
+  if (!image || count == 0 || image->frameCount() < 1) return;
   if (blend == BLEND_MASK) {
     // Masks need the threshold texture; the general path knows it.
-    TGraphicsContext saved = g_context;
+    const TGraphicsContext saved = g_context;
     setBlend(blend);
-    setTransform(degrees, scale, scale);
-    setColor(r, g, b);
-    setAlpha(alpha);
-    drawImage(image, x, y, frame);
+    for (std::size_t i = 0; i < count; ++i) {
+      const TSprite& sprite = sprites[i];
+      setTransform(sprite.degrees, sprite.scale, sprite.scale);
+      setColor(sprite.r, sprite.g, sprite.b);
+      setAlpha(static_cast<float>(sprite.a) / 255.0f);
+      drawImage(image, sprite.x, sprite.y);
+    }
     g_context = saved;
     return;
   }
   if (!readyToDraw()) return;
-  SDL_Texture* texture = image->texture(frame);
+  SDL_Texture* texture = image->texture(0);
   if (!texture) return;
-  if (blend == BLEND_SOLID) alpha = 1;
-  float c = 1, s = 0;
-  if (degrees != 0) {
-    const double rad = degrees * M_PI / 180.0;
-    c = static_cast<float>(std::cos(rad));
-    s = static_cast<float>(std::sin(rad));
-  }
-  const auto channel = [](int v) { return static_cast<Uint8>(std::clamp(v, 0, 255)); };
-  const SDL_Color color{channel(r), channel(g), channel(b),
-                        static_cast<Uint8>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f + 0.5f)};
+  std::size_t vertex = growQuadBatch(texture, sdlBlend(blend), count);
+  const float kx = scaleX(), ky = scaleY();
+  const float ox = g_context.origin_x, oy = g_context.origin_y;
   const float u0 = -image->handle_x, v0 = -image->handle_y;
-  queueQuad(texture, sdlBlend(blend), color, x, y, u0, v0, u0 + static_cast<float>(image->width),
-            v0 + static_cast<float>(image->height), c * scale, -s * scale, s * scale, c * scale);
+  const float u1 = u0 + static_cast<float>(image->width), v1 = v0 + static_cast<float>(image->height);
+  for (std::size_t i = 0; i < count; ++i, vertex += 4) {
+    const TSprite& sprite = sprites[i];
+    float c = 1, s = 0;
+    if (sprite.degrees != 0) {
+      const float rad = sprite.degrees * static_cast<float>(M_PI / 180.0);
+      c = std::cos(rad);
+      s = std::sin(rad);
+    }
+    const SDL_Color color{sprite.r, sprite.g, sprite.b, blend == BLEND_SOLID ? Uint8{255} : sprite.a};
+    writeQuad(vertex, color, sprite.x + ox, sprite.y + oy, kx, ky, u0, v0, u1, v1, c * sprite.scale,
+              -s * sprite.scale, s * sprite.scale, c * sprite.scale);
+  }
 }
 
 void drawText(const std::string& text, float x, float y) {

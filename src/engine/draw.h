@@ -3,6 +3,8 @@
 // colour state. Every position is in virtual pixels; the virtual resolution is
 // mapped onto the window inside the transform.
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -98,15 +100,24 @@ void cls();
 // texture with the same blend mode (such a run goes to the renderer in one piece).
 unsigned drawCallsSinceFlip();
 unsigned lastFrameDrawCalls();
+// Time spent inside the renderer's geometry calls since the last flip: its own queueing of
+// what was handed over (the software renderer makes a command of every quad; a GPU renderer
+// copies the batch whole). Queued pictures not handed over yet are not in it.
+double rendererQueueMillisSinceFlip();
 void drawRect(float x, float y, float w, float h);
 void drawLine(float x1, float y1, float x2, float y2);
 void drawOval(float x, float y, float w, float h);
 void drawImage(const ImagePtr& image, float x, float y, int frame = 0);
-// The same picture with its own turn (degrees), scale, colour, alpha and blend, leaving the
-// drawing state as it is (the origin and clip still apply): the path for particles, which
-// come by the thousand.
-void drawSprite(const ImagePtr& image, float x, float y, int frame, float degrees, float scale,
-                int r, int g, int b, float alpha, int blend);
+// One copy of a picture in a run drawn by drawSprites: where its handle lands, its turn
+// (degrees), scale and colour (alpha 0 .. 255).
+struct TSprite {
+  float x = 0, y = 0, degrees = 0, scale = 1;
+  std::uint8_t r = 255, g = 255, b = 255, a = 255;
+};
+// Copies of one picture (frame 0) in one blend, each with its own place, turn, scale and
+// colour, leaving the drawing state as it is (the origin and clip still apply): the path
+// for particles, which come by the thousand.
+void drawSprites(const ImagePtr& image, int blend, const TSprite* sprites, std::size_t count);
 // Draws text with the current font; the top-left of the first glyph lands on (x, y).
 void drawText(const std::string& text, float x, float y);
 // Sum of the glyph advances, rounded; the scale is not applied.

@@ -23,27 +23,26 @@ class Particles : public ::testing::Test {
   }
   void TearDown() override { clearEffects(); }
 
-  // A straight flight from (100, 100) to (300, 100), fading 1 -> 0 over its life.
-  static ParticlePtr straight(int delay, int life) {
-    return createParticle(3, 100, 100, 300, 100, 200, 100, TRGB(), 1, 0, 1, 3, 0, 90, 4, delay, life);
+  // A straight flight from (100, 100) to (300, 100), fading 1 -> 0 over its life: the one
+  // particle of the live list.
+  static void straight(int delay, int life) {
+    ASSERT_NE(createParticle(3, 100, 100, 300, 100, 200, 100, TRGB(), 1, 0, 1, 3, 0, 90, 4, delay, life),
+              nullptr);
   }
-
-  static bool alive(const ParticlePtr& p) {
-    for (const ParticlePtr& q : liveParticles())
-      if (q == p) return true;
-    return false;
-  }
+  static bool alive() { return !liveParticles().empty(); }
+  static const TParticle& theParticle() { return liveParticles().front(); }
 
   // Updates every frameMs until the particle has gone; answers how long it lived.
   static unsigned lifeAtFrameRate(unsigned frameMs, float* alphaAt264) {
-    const ParticlePtr p = straight(0, 500);
+    clearEffects();
+    straight(0, 500);
     updateParticles();  // the frame that made it updates it too: it is born now
     unsigned elapsed = 0;
-    while (alive(p) && elapsed < 5000) {
+    while (alive() && elapsed < 5000) {
       advanceFakeClock(frameMs);
       elapsed += frameMs;
       updateParticles();
-      if (elapsed == 264) *alphaAt264 = p->a;
+      if (elapsed == 264) *alphaAt264 = theParticle().a;
     }
     return elapsed;
   }
@@ -64,34 +63,36 @@ TEST_F(Particles, AgeByTheClockAtAnyFrameRate) {
 }
 
 TEST_F(Particles, FollowTheirCurveWhileAlphaScaleAndTurnChange) {
-  const ParticlePtr p = straight(0, 400);
+  straight(0, 400);
   updateParticles();  // born now
   advanceFakeClock(100);
   updateParticles();
-  EXPECT_FLOAT_EQ(p->lifePer, 0.25f);
-  EXPECT_FLOAT_EQ(p->x, 150);  // a control point half-way: constant speed
-  EXPECT_FLOAT_EQ(p->y, 100);
-  EXPECT_FLOAT_EQ(p->a, 0.75f);
-  EXPECT_FLOAT_EQ(p->s, 1.5f);
-  EXPECT_FLOAT_EQ(p->r, 22.5f);
+  const TParticle& p = theParticle();
+  EXPECT_FLOAT_EQ(p.lifePer, 0.25f);
+  EXPECT_FLOAT_EQ(p.x, 150);  // a control point half-way: constant speed
+  EXPECT_FLOAT_EQ(p.y, 100);
+  EXPECT_FLOAT_EQ(p.a, 0.75f);
+  EXPECT_FLOAT_EQ(p.s, 1.5f);
+  EXPECT_FLOAT_EQ(p.r, 22.5f);
 }
 
 TEST_F(Particles, ADelayedParticleWaitsThenLivesItsWholeLife) {
-  const ParticlePtr p = straight(1000, 500);
+  straight(1000, 500);
+  const TParticle& p = theParticle();
   for (unsigned t = 100; t <= 1000; t += 100) {
     advanceFakeClock(100);
     updateParticles();
     if (t < 1000) {
-      EXPECT_FALSE(p->started()) << t;
+      EXPECT_FALSE(p.started()) << t;
     }
   }
-  EXPECT_EQ(p->lifePer, 0) << "born at the end of its delay";
+  EXPECT_EQ(p.lifePer, 0) << "born at the end of its delay";
   advanceFakeClock(500);
   updateParticles();
-  EXPECT_TRUE(alive(p)) << "not older than its life yet";
+  EXPECT_TRUE(alive()) << "not older than its life yet";
   advanceFakeClock(10);
   updateParticles();
-  EXPECT_FALSE(alive(p));
+  EXPECT_FALSE(alive());
 }
 
 TEST_F(Particles, ThereIsNoParticleAtTheOrigin) {
@@ -101,7 +102,7 @@ TEST_F(Particles, ThereIsNoParticleAtTheOrigin) {
 
 // While the game is in the background nothing ages.
 TEST_F(Particles, APauseKeepsWhatIsLeftOfEveryLife) {
-  const ParticlePtr p = straight(0, 500);
+  straight(0, 500);
   const EmitterPtr e = createEmitter(12, 400, 400, 0, 50, 300);
   updateParticles();
   advanceFakeClock(200);
@@ -113,13 +114,13 @@ TEST_F(Particles, APauseKeepsWhatIsLeftOfEveryLife) {
   TEmitter::resumeAll();
   updateParticles();
   updateEmitters();
-  EXPECT_TRUE(alive(p));
-  EXPECT_FLOAT_EQ(p->lifePer, 0.4f);
+  ASSERT_TRUE(alive());
+  EXPECT_FLOAT_EQ(theParticle().lifePer, 0.4f);
   EXPECT_EQ(liveEmitters().size(), 1u) << "the emitter has 100 ms left";
   advanceFakeClock(320);
   updateParticles();
   updateEmitters();
-  EXPECT_FALSE(alive(p));
+  for (const TParticle& q : liveParticles()) EXPECT_NEAR(q.x1, 400, 2) << "only the emitter's sparks are left";
   EXPECT_TRUE(liveEmitters().empty());
 }
 
@@ -186,7 +187,8 @@ TEST_F(Particles, ThePictureTableComesFromTheContent) {
   EXPECT_EQ(particleImages()[0], nullptr);
   EXPECT_NE(notices.find("NO PARTICLE IMG: gfx/none.png"), std::string::npos) << notices;
   // A particle without a picture is simply not drawn.
-  straight(0, 100)->draw();
+  straight(0, 100);
+  drawParticles();
   particleImages().clear();
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "engine/draw.h"
@@ -163,6 +164,76 @@ TEST_F(DrawTest, ImagePlacementUnderTheTransform) {
     }
     // The handle itself lands on the drawing position: the four colours meet there.
     setTransform(0, 1, 1);
+  }
+}
+
+// A run of sprites looks exactly like the same pictures drawn one by one under the
+// drawing state, and leaves that state as it found it.
+TEST_F(DrawTest, SpritesLookLikeTheImageUnderTheSameState) {
+  struct Case {
+    const char* name;
+    float degrees, scale;
+    Rgb tint;
+    float alpha;
+    int blend;
+    float originX, vresW;
+  };
+  const Case cases[] = {
+      {"plain", 0, 1, {255, 255, 255}, 1, BLEND_ALPHA, 0, 320},
+      {"turned and scaled", 33, 1.5f, {255, 255, 255}, 1, BLEND_ALPHA, 0, 320},
+      {"mirrored by a negative scale", 120, -1.25f, {255, 255, 255}, 1, BLEND_ALPHA, 0, 320},
+      {"tinted, half seen", 0, 1, {200, 100, 50}, 0.5f, BLEND_ALPHA, 0, 320},
+      {"light", 45, 2, {0, 255, 255}, 0.8f, BLEND_LIGHT, 0, 320},
+      {"solid ignores alpha", 10, 1, {255, 128, 255}, 0.3f, BLEND_SOLID, 0, 320},
+      {"mask", -20, 1, {255, 255, 255}, 1, BLEND_MASK, 0, 320},
+      {"shifted origin", 0, 1, {255, 255, 255}, 1, BLEND_ALPHA, 40, 320},
+      {"virtual 640 wide", 15, 2, {255, 255, 255}, 1, BLEND_ALPHA, 0, 640},
+  };
+  const ImagePtr image = quadrantImage();
+  midHandleImage(image);
+  const float places[3][2] = {{60, 60}, {160, 120}, {250, 180}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    ASSERT_TRUE(harness::openTestGraphics(320, 240));
+    setVirtualResolution(k.vresW, k.vresW * 0.75f);
+    setOrigin(k.originX, 0);
+    setClsColor(60, 70, 80);
+    const auto drawBoth = [&](bool asSprites) {
+      cls();
+      if (asSprites) {
+        TSprite sprites[3];
+        for (int i = 0; i < 3; ++i) {
+          sprites[i] = TSprite{places[i][0], places[i][1], k.degrees, k.scale,
+                               static_cast<std::uint8_t>(k.tint.r), static_cast<std::uint8_t>(k.tint.g),
+                               static_cast<std::uint8_t>(k.tint.b),
+                               static_cast<std::uint8_t>(std::lround(k.alpha * 255))};
+        }
+        drawSprites(image, k.blend, sprites, 3);
+        return harness::frame();
+      }
+      const TGraphicsContext before = graphics();
+      setBlend(k.blend);
+      setTransform(k.degrees, k.scale, k.scale);
+      setColor(k.tint.r, k.tint.g, k.tint.b);
+      setAlpha(k.alpha);
+      for (const auto& place : places) drawImage(image, place[0], place[1]);
+      graphics() = before;
+      return harness::frame();
+    };
+    const TPixmap oneByOne = drawBoth(false);
+    const TGraphicsContext before = graphics();
+    const TPixmap run = drawBoth(true);
+    int differing = 0, drawn = 0;
+    for (int y = 0; y < 240; ++y)
+      for (int x = 0; x < 320; ++x) {
+        if (!near(pixelAt(run, x, y), pixelAt(oneByOne, x, y), 3)) ++differing;
+        if (!near(pixelAt(run, x, y), {60, 70, 80}, 3)) ++drawn;
+      }
+    EXPECT_LE(differing, 12) << "only a few edge pixels may round differently";
+    EXPECT_GT(drawn, 300) << "the sprites were drawn";
+    EXPECT_EQ(graphics().blend_mode, before.blend_mode);
+    EXPECT_EQ(graphics().tform_rot, before.tform_rot);
+    EXPECT_EQ(graphics().color_alpha, before.color_alpha);
   }
 }
 

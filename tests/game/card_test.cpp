@@ -291,15 +291,15 @@ TEST_F(CardTest, ObstaclesBurstWhenTheCardShows) {
     EXPECT_EQ(card.utrudnienie3, 0);
     EXPECT_EQ(sounds, std::vector<std::string>{c.sound});
     int right = 0, below = 0;
-    for (const ParticlePtr& p : liveParticles()) {
-      SCOPED_TRACE(testing::Message() << p->x1 << "," << p->y1);
-      EXPECT_GE(p->n, c.firstImage);
-      EXPECT_LE(p->n, c.lastImage);
-      EXPECT_GT(p->y2, p->y1) << "fragments fall";
-      if (p->x1 >= 525 && p->x1 <= 545 && p->y1 >= 230 && p->y1 <= 370 && p->x2 > p->x1) {
+    for (const TParticle& p : liveParticles()) {
+      SCOPED_TRACE(testing::Message() << p.x1 << "," << p.y1);
+      EXPECT_GE(p.n, c.firstImage);
+      EXPECT_LE(p.n, c.lastImage);
+      EXPECT_GT(p.y2, p.y1) << "fragments fall";
+      if (p.x1 >= 525 && p.x1 <= 545 && p.y1 >= 230 && p.y1 <= 370 && p.x2 > p.x1) {
         ++right;
       } else {
-        EXPECT_TRUE(p->x1 >= 455 && p->x1 <= 545 && p->y1 >= 325 && p->y1 <= 370);
+        EXPECT_TRUE(p.x1 >= 455 && p.x1 <= 545 && p.y1 >= 325 && p.y1 <= 370);
         ++below;
       }
     }
