@@ -9,6 +9,13 @@ Canvas cursor_hand(const Context&);
 // icon.cpp
 Canvas app_icon(const Context&);
 
+// level_end.cpp: button icons 0 continue, 1 shop, 2 magic cards, 3 awards.
+Canvas level_end_panel(const Context&);
+Canvas level_end_panel_free(const Context&);
+Canvas level_end_tick(const Context&, bool on);
+Canvas level_end_divider(const Context&);
+Canvas level_end_button(const Context&, int icon);
+
 namespace {
 
 // tools/CMakeLists.txt reads the output list from this table: keep exactly one entry
@@ -156,6 +163,16 @@ constexpr Entry kRecipes[] = {
     {"gfx/gui/mainGame/undo.png", [](const Context& c) { return hud_undo_button(c, false); }},
     {"gfx/gui/mainGame/undo-off.png", [](const Context& c) { return hud_undo_button(c, true); }},
     {"gfx/gui/mainGame/menu.png", hud_menu_tab},
+    // level end screen
+    {"gfx/gui/screen-endLevel/panel.png", level_end_panel},
+    {"gfx/gui/screen-endLevel/panel2.png", level_end_panel_free},
+    {"gfx/gui/screen-endLevel/on.png", [](const Context& c) { return level_end_tick(c, true); }},
+    {"gfx/gui/screen-endLevel/off.png", [](const Context& c) { return level_end_tick(c, false); }},
+    {"gfx/gui/screen-endLevel/line.png", level_end_divider},
+    {"gfx/gui/screen-endLevel/go.png", [](const Context& c) { return level_end_button(c, 0); }},
+    {"gfx/gui/screen-endLevel/shop.png", [](const Context& c) { return level_end_button(c, 1); }},
+    {"gfx/gui/screen-endLevel/cards.png", [](const Context& c) { return level_end_button(c, 2); }},
+    {"gfx/gui/screen-endLevel/awards.png", [](const Context& c) { return level_end_button(c, 3); }},
 };
 
 }  // namespace

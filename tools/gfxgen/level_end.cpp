@@ -1,0 +1,529 @@
+// The level's end screen: the results boards (quest and free play), the per-level ticks,
+// the gold divider, and the continue, shop, magic-cards and awards buttons. The boards
+// grow from the screen's centre (512, 384) and the game writes on them at fixed screen
+// points, so every section is placed in screen coordinates and moved into the picture.
+// Materials come from hud.cpp, so the boards belong with the table's pillars and plaques.
+#include "recipes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace gfxgen {
+
+using namespace palette;
+using namespace hud;
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kMargin = 10;  // room for the board's shadow inside the picture
+constexpr double kFrame = 26;   // carved wood round the parchment
+
+// A board centred on the screen: screen points to picture points.
+struct Board {
+    int w, h;
+    double x(double screen_x) const { return screen_x - (512 - w / 2.0); }
+    double y(double screen_y) const { return screen_y - (384 - h / 2.0); }
+};
+
+// Quest board: screen x 140..884, y 72..696; free play board: x 192..832, y 128..640.
+constexpr Board kQuest{764, 644};
+constexpr Board kFree{660, 532};
+
+constexpr Rgb kInk = hex(0x3a2412);
+
+// An L of gold plate hugging a corner at (x, y); sx, sy (+1 or -1) point along its legs.
+void corner_plate(cairo_t* cr, double x, double y, double sx, double sy, double leg) {
+    const Shape plate = [=](cairo_t* c) {
+        cairo_move_to(c, x, y);
+        cairo_line_to(c, x + sx * leg, y);
+        cairo_curve_to(c, x + sx * (leg - 3), y + sy * 5, x + sx * 14, y + sy * 7, x + sx * 10, y + sy * 10);
+        cairo_curve_to(c, x + sx * 7, y + sy * 14, x + sx * 5, y + sy * (leg - 3), x, y + sy * leg);
+        cairo_close_path(c);
+    };
+    gold_fill(cr, plate, std::min(x, x + sx * leg), std::min(y, y + sy * leg), leg, leg, 1.5);
+    stud(cr, x + sx * 6.5, y + sy * 6.5, 2.6);
+    leaf(cr, x + sx * 11, y + sy * 11, 12, 5, std::atan2(sy, sx), gold, gold_dark, 0.9);
+}
+
+// A soft pool of lighter parchment, so ink written there stays crisp.
+void wash(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    const Pattern pool = radial(0, 0, 0, 1, {{0.0, cream, alpha}, {0.65, cream, alpha * 0.55}, {1.0, cream, 0.0}});
+    cairo_set_source(cr, pool.get());
+    circle(cr, 0, 0, 1);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+// The crest over the top rail: curls and leaves either side of a gold shield with an emerald.
+void crest(cairo_t* cr, double cx, double top) {
+    for (const double s : {-1.0, 1.0}) {
+        gold_line(cr, [=](cairo_t* c) {
+            cairo_move_to(c, cx + s * 16, top + 30);
+            cairo_curve_to(c, cx + s * 40, top + 34, cx + s * 62, top + 26, cx + s * 66, top + 14);
+            scroll_path(c, cx + s * 56, top + 12, 10, s > 0 ? 0.1 : kPi - 0.1, 1.15, -s);
+        }, cx - 70, top, 140, 40, 2.6);
+        leaf(cr, cx + s * 30, top + 34, 16, 7, s > 0 ? 0.3 : kPi - 0.3, gold, gold_dark, 0.95);
+        leaf(cr, cx + s * 42, top + 30, 13, 6, s > 0 ? -0.3 : kPi + 0.3, gold_light, gold_dark, 0.9);
+        leaf(cr, cx + s * 24, top + 40, 11, 5, s > 0 ? 0.9 : kPi - 0.9, gold, gold_dark, 0.9);
+    }
+    const Shape shield = [=](cairo_t* c) {
+        cairo_move_to(c, cx - 19, top + 2);
+        cairo_curve_to(c, cx - 8, top + 6, cx + 8, top + 6, cx + 19, top + 2);
+        cairo_curve_to(c, cx + 20, top + 26, cx + 12, top + 40, cx, top + 50);
+        cairo_curve_to(c, cx - 12, top + 40, cx - 20, top + 26, cx - 19, top + 2);
+        cairo_close_path(c);
+    };
+    gold_fill(cr, shield, cx - 20, top, 40, 50, 3);
+    const Shape field = [=](cairo_t* c) {
+        cairo_move_to(c, cx - 14, top + 7.5);
+        cairo_curve_to(c, cx - 5, top + 10, cx + 5, top + 10, cx + 14, top + 7.5);
+        cairo_curve_to(c, cx + 15, top + 25, cx + 9, top + 36, cx, top + 44);
+        cairo_curve_to(c, cx - 9, top + 36, cx - 15, top + 25, cx - 14, top + 7.5);
+        cairo_close_path(c);
+    };
+    cairo_new_path(cr);
+    field(cr);
+    const Pattern enamel = radial(cx - 3, top + 16, 1, 34, {{0.0, hex(0x3f8a5a)}, {1.0, hex(0x0e2a18)}});
+    cairo_set_source(cr, enamel.get());
+    cairo_fill(cr);
+    inner_shadow(cr, field, 0, 1.5, 2, black, 0.7);
+    const Glass emerald{hex(0xa8f0b8), hex(0x238c4c), hex(0x073018), hex(0x40c070), 0.95};
+    glass_orb(cr, cx, top + 22, 7.5, emerald, 0, 0);
+    stud(cr, cx, top + 37, 2.4);
+}
+
+// The carved walnut board with its parchment sheet, filling the picture less the margin.
+void board(cairo_t* cr, int w, int h, std::uint32_t seed) {
+    const double x0 = kMargin, y0 = kMargin, bw = w - 2 * kMargin, bh = h - 2 * kMargin;
+    const Shape outer = [=](cairo_t* c) { rounded_rect(c, x0, y0, bw, bh, 24); };
+    const double sx = x0 + kFrame, sy = y0 + kFrame, sw = bw - 2 * kFrame, sh = bh - 2 * kFrame;
+    const Shape sheet = [=](cairo_t* c) { rounded_rect(c, sx, sy, sw, sh, 12); };
+    soft_shadow(cr, outer, 0, 3, 6, black, 0.8);
+    wood(cr, outer, x0, y0, bw, bh, kWalnut, false, seed);
+    raised_bevel(cr, outer, 3);
+    gold_line(cr, [=](cairo_t* c) { rounded_rect(c, x0 + 3.5, y0 + 3.5, bw - 7, bh - 7, 21); }, x0, y0, bw, bh, 2.4);
+    // A carved groove along the middle of the rails.
+    for (const double d : {0.0, 1.0}) {
+        rounded_rect(cr, x0 + 13 + d, y0 + 13 + d, bw - 26, bh - 26, 16);
+        set_colour(cr, d == 0 ? black : hex(0xffe2b8), d == 0 ? 0.5 : 0.16);
+        cairo_set_line_width(cr, 1.1);
+        cairo_stroke(cr);
+    }
+    // The sheet sits in a rebate: a dark line round it, the rails' shadow falling on it.
+    soft_shadow(cr, sheet, 0, 1.5, 2, black, 0.85);
+    parchment_fill(cr, sheet, sx, sy, sw, sh, seed + 1, 0.06);
+    cairo_save(cr);
+    sheet(cr);
+    cairo_clip(cr);
+    const Pattern light = radial(sx + sw * 0.35, sy + sh * 0.25, 20, std::max(sw, sh) * 0.8,
+                                 {{0.0, hex(0xfff6dc), 0.35}, {1.0, hex(0xfff6dc), 0.0}});
+    cairo_set_source(cr, light.get());
+    cairo_paint(cr);
+    cairo_restore(cr);
+    inner_shadow(cr, sheet, 0, 5, 7, hex(0x2a1606), 0.45);
+    gold_line(cr, [=](cairo_t* c) { rounded_rect(c, sx - 1.5, sy - 1.5, sw + 3, sh + 3, 13); }, sx, sy, sw, sh, 1.8);
+    corner_plate(cr, sx - 3, sy - 3, 1, 1, 22);
+    corner_plate(cr, sx + sw + 3, sy - 3, -1, 1, 22);
+    corner_plate(cr, sx - 3, sy + sh + 3, 1, -1, 22);
+    corner_plate(cr, sx + sw + 3, sy + sh + 3, -1, -1, 22);
+    // Studs on the rails, and the crest over the top one.
+    for (const double f : {0.25, 0.75}) {
+        stud(cr, x0 + bw * f, y0 + 13, 3);
+        stud(cr, x0 + bw * f, y0 + bh - 13, 3);
+    }
+    for (const double f : {0.33, 0.67}) {
+        stud(cr, x0 + 13, y0 + bh * f, 3);
+        stud(cr, x0 + bw - 13, y0 + bh * f, 3);
+    }
+    crest(cr, w / 2.0, y0 - 4);
+    // A knot of leaves on the bottom rail.
+    const double bx = w / 2.0, by = y0 + bh - 13;
+    for (const double s : {-1.0, 1.0}) {
+        leaf(cr, bx + s * 5, by, 18, 7, s > 0 ? -0.15 : kPi + 0.15, gold, gold_dark, 0.95);
+        leaf(cr, bx + s * 4, by + 1, 13, 5, s > 0 ? 0.45 : kPi - 0.45, gold_light, gold_dark, 0.9);
+    }
+    stud(cr, bx, by, 3.4);
+}
+
+// A recessed panel with a fine gold bead: the ruled parts of the board. Pale parchment, or
+// tan where the game writes white figures (with a shadow) beside black ones.
+void inset(cairo_t* cr, double x, double y, double w, double h, std::uint32_t seed, bool tan) {
+    const Shape s = [=](cairo_t* c) { rounded_rect(c, x, y, w, h, 9); };
+    parchment_fill(cr, s, x, y, w, h, seed, 0.03);
+    cairo_save(cr);
+    s(cr);
+    cairo_clip(cr);
+    const Pattern pale = tan ? linear(0, y, 0, y + h, {{0.0, hex(0xb89a68), 0.42}, {1.0, hex(0xa88a58), 0.5}})
+                             : linear(0, y, 0, y + h, {{0.0, cream, 0.55}, {1.0, cream, 0.3}});
+    cairo_set_source(cr, pale.get());
+    cairo_paint(cr);
+    cairo_restore(cr);
+    inner_shadow(cr, s, 0, 3, 3, hex(0x3a2208), 0.55);
+    inner_shadow(cr, s, 0, -1, 1, white, 0.6);
+    gold_line(cr, [=](cairo_t* c) { rounded_rect(c, x - 1.2, y - 1.2, w + 2.4, h + 2.4, 10); }, x, y, w, h, 1.3);
+}
+
+// A faint ink rule, as if drawn with a pen and straightedge.
+void ink_rule(cairo_t* cr, double x0, double x1, double y, double alpha) {
+    cairo_move_to(cr, x0, y + 0.5);
+    cairo_line_to(cr, x1, y + 0.5);
+    const Pattern fade = linear(x0, 0, x1, 0,
+            {{0.0, kInk, 0.0}, {0.08, kInk, alpha}, {0.92, kInk, alpha}, {1.0, kInk, 0.0}});
+    cairo_set_source(cr, fade.get());
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+}
+
+// The bottom-left seal: a laurel of gold leaves round a sunk well bearing a rune.
+void laurel_seal(cairo_t* cr, double cx, double cy) {
+    for (const double s : {-1.0, 1.0}) {
+        // Two branches rise from the bottom, one up each side.
+        gold_line(cr, [=](cairo_t* c) {
+            cairo_arc(c, cx, cy, 50, s > 0 ? kPi / 2 - 2.7 : kPi / 2 + 0.35, s > 0 ? kPi / 2 - 0.35 : kPi / 2 + 2.7);
+        }, cx - 50, cy - 50, 100, 100, 1.6);
+        for (int i = 0; i < 9; ++i) {
+            const double a = kPi / 2 - s * (0.45 + i * 0.27);
+            const double px = cx + std::cos(a) * 50, py = cy + std::sin(a) * 50;
+            const double along = a - s * kPi / 2;  // the way the branch grows
+            leaf(cr, px, py, 14 - i * 0.4, 6, along + s * 0.7, i % 2 ? gold : gold_light, gold_dark, 0.95);
+            leaf(cr, px, py, 12 - i * 0.4, 5, along - s * 0.9, i % 2 ? gold_light : gold, gold_dark, 0.9);
+        }
+    }
+    const Shape ring = [=](cairo_t* c) {
+        circle(c, cx, cy, 38);
+        cairo_set_fill_rule(c, CAIRO_FILL_RULE_EVEN_ODD);
+        circle(c, cx, cy, 31);
+    };
+    gold_fill(cr, ring, cx - 38, cy - 38, 76, 76, 3);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    const Shape well = [=](cairo_t* c) { circle(c, cx, cy, 31); };
+    wood(cr, well, cx - 31, cy - 31, 62, 62, kEbony, false, 88);
+    inner_shadow(cr, well, 1, 3, 4, black, 0.85);
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    rune_path(cr, Rune::Othala, cx + 0.8, cy + 1.2, 32);
+    set_colour(cr, black, 0.6);
+    cairo_set_line_width(cr, 4.4);
+    cairo_stroke(cr);
+    rune_path(cr, Rune::Othala, cx, cy, 32);
+    const Pattern metal = gold_pattern(cx - 14, cy - 16, cx + 14, cy + 16);
+    cairo_set_source(cr, metal.get());
+    cairo_set_line_width(cr, 3.4);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    for (int i = 0; i < 4; ++i) {
+        const double a = -kPi / 4 + i * kPi / 2;
+        stud(cr, cx + std::cos(a) * 34.5, cy + std::sin(a) * 34.5, 1.8);
+    }
+    leaf(cr, cx, cy + 50, 12, 5, kPi / 2, gold, gold_dark, 0.95);
+}
+
+// A sprig at the left end of the level strip.
+void sprig(cairo_t* cr, double x, double y) {
+    gold_line(cr, [=](cairo_t* c) {
+        cairo_move_to(c, x, y + 6);
+        cairo_curve_to(c, x + 20, y + 2, x + 38, y - 4, x + 56, y - 2);
+        scroll_path(c, x + 6, y - 2, 8, kPi * 0.5, 0.9, 1);
+    }, x - 4, y - 12, 64, 24, 1.6);
+    for (int i = 0; i < 4; ++i) {
+        const double px = x + 14 + i * 11, py = y + 2 - i * 1.6;
+        leaf(cr, px, py, 12 - i, 5, -0.9 - i * 0.05, i % 2 ? gold : gold_light, gold_dark, 0.95);
+        leaf(cr, px + 4, py, 11 - i, 4.5, 0.6, i % 2 ? gold_light : gold, gold_dark, 0.9);
+    }
+}
+
+// Roundel for a button icon: a gold collar round dark wood, or round green enamel.
+void roundel(cairo_t* cr, double cx, double cy, double r, bool enamel, std::uint32_t seed) {
+    const Shape face = [=](cairo_t* c) { circle(c, cx, cy, r); };
+    gold_fill(cr, [=](cairo_t* c) { circle(c, cx, cy, r + 2.2); }, cx - r - 2, cy - r - 2, 2 * r + 4, 2 * r + 4, 1.5);
+    if (enamel) {
+        cairo_new_path(cr);
+        face(cr);
+        const Pattern green = radial(cx - r * 0.3, cy - r * 0.4, 1, r * 1.4,
+                                     {{0.0, hex(0x4aa06a)}, {0.6, hex(0x1f6a3c)}, {1.0, hex(0x0a2a16)}});
+        cairo_set_source(cr, green.get());
+        cairo_fill(cr);
+    } else {
+        wood(cr, face, cx - r, cy - r, 2 * r, 2 * r, kEbony, false, seed);
+    }
+    inner_shadow(cr, face, 0, 2, 2, black, 0.8);
+}
+
+enum class Icon { Arrow, Coins, Cards, Medal };
+
+void button_icon(cairo_t* cr, Icon icon, double cx, double cy) {
+    switch (icon) {
+    case Icon::Arrow: {
+        const Shape arrow = [=](cairo_t* c) {
+            cairo_move_to(c, cx - 8, cy - 3.5);
+            cairo_line_to(c, cx + 1, cy - 3.5);
+            cairo_line_to(c, cx + 1, cy - 9);
+            cairo_line_to(c, cx + 10, cy);
+            cairo_line_to(c, cx + 1, cy + 9);
+            cairo_line_to(c, cx + 1, cy + 3.5);
+            cairo_line_to(c, cx - 8, cy + 3.5);
+            cairo_close_path(c);
+        };
+        gold_fill(cr, arrow, cx - 8, cy - 9, 18, 18, 1.5);
+        break;
+    }
+    case Icon::Coins:
+        // A little stack of three coins, one more leaning on it.
+        for (int i = 0; i < 3; ++i) {
+            const double y = cy + 6 - i * 4;
+            gold_fill(cr, [=](cairo_t* c) {
+                cairo_save(c);
+                cairo_translate(c, cx - 3, y);
+                cairo_scale(c, 7.5, 3.2);
+                circle(c, 0, 0, 1);
+                cairo_restore(c);
+            }, cx - 10, y - 3, 15, 7, i == 0 ? 1.5 : 0);
+        }
+        gold_fill(cr, [=](cairo_t* c) { circle(c, cx + 5, cy + 1, 6.5); }, cx - 2, cy - 6, 13, 13, 1);
+        circle(cr, cx + 5, cy + 1, 4);
+        set_colour(cr, hex(0x6a4a12), 0.8);
+        cairo_set_line_width(cr, 0.9);
+        cairo_stroke(cr);
+        break;
+    case Icon::Cards:
+        // Two cards fanned, the front one magic: gold edged with a twinkle.
+        for (int i = 0; i < 2; ++i) {
+            cairo_save(cr);
+            cairo_translate(cr, cx + (i == 0 ? -3 : 3), cy + 1);
+            cairo_rotate(cr, i == 0 ? -0.3 : 0.2);
+            const Shape card = [](cairo_t* c) { rounded_rect(c, -5.5, -8, 11, 16, 1.8); };
+            soft_shadow(cr, card, 0.5, 1, 1, black, 0.7);
+            cairo_new_path(cr);
+            card(cr);
+            set_colour(cr, i == 0 ? cream_shade : cream);
+            cairo_fill_preserve(cr);
+            if (i == 1) {
+                const Pattern edge = gold_pattern(-6, -8, 6, 8);
+                cairo_set_source(cr, edge.get());
+            } else {
+                set_colour(cr, card_edge);
+            }
+            cairo_set_line_width(cr, 1.2);
+            cairo_stroke(cr);
+            cairo_restore(cr);
+        }
+        twinkle(cr, cx + 3.4, cy + 1.5, 5, gold, 1.0);
+        break;
+    case Icon::Medal: {
+        // Ribbon tails, then a gold disc with a star.
+        for (const double s : {-1.0, 1.0}) {
+            cairo_move_to(cr, cx + s * 1, cy - 11);
+            cairo_line_to(cr, cx + s * 7, cy - 11);
+            cairo_line_to(cr, cx + s * 3, cy - 1);
+            cairo_line_to(cr, cx - s * 2, cy - 1);
+            cairo_close_path(cr);
+            set_colour(cr, s < 0 ? ember : ember_dark);
+            cairo_fill(cr);
+        }
+        gold_fill(cr, [=](cairo_t* c) { circle(c, cx, cy + 3, 7.5); }, cx - 7.5, cy - 4.5, 15, 15, 1.5);
+        cairo_new_path(cr);
+        for (int i = 0; i < 10; ++i) {
+            const double a = -kPi / 2 + i * kPi / 5;
+            const double r = i % 2 == 0 ? 4.6 : 2;
+            if (i == 0) {
+                cairo_move_to(cr, cx + std::cos(a) * r, cy + 3 + std::sin(a) * r);
+            } else {
+                cairo_line_to(cr, cx + std::cos(a) * r, cy + 3 + std::sin(a) * r);
+            }
+        }
+        cairo_close_path(cr);
+        set_colour(cr, hex(0x7a5410), 0.85);
+        cairo_fill(cr);
+        break;
+    }
+    }
+}
+
+// Caption plates: parchment with a gold rim, the icon on a roundel at the left end.
+constexpr int kPlateW = 172;
+constexpr int kPlateH = 48;
+constexpr double kPlateIconX = 27, kPlateIconY = 23;  // the caption is centred right of x 46
+
+// The continue button: a walnut board round a parchment sheet, a green arrow roundel on the right.
+constexpr int kGoW = 192;
+constexpr int kGoH = 62;
+constexpr double kGoIconX = 162, kGoIconY = 30;  // the caption is centred left of x 140
+
+}  // namespace
+
+Canvas level_end_panel(const Context&) {
+    Canvas canvas(kQuest.w, kQuest.h);
+    cairo_t* cr = canvas.cr();
+    const Board b = kQuest;
+    board(cr, b.w, b.h, 91);
+
+    // The level strip: numbers at y 200 and ticks at y 240 from x 390 in steps of 43,
+    // the cards-left column after the last level, the row labels right-aligned to x 365.
+    inset(cr, b.x(184), b.y(170), 668, 92, 92, true);
+    ink_rule(cr, b.x(372), b.x(848), b.y(219), 0.3);
+    sprig(cr, b.x(198), b.y(218));
+
+    // The results: two columns of rows 22 apart from y 279, either side of a gold rule;
+    // every other row is shaded like a ledger.
+    inset(cr, b.x(180), b.y(276), 664, 118, 93, false);
+    for (int row = 0; row < 5; row += 2) {
+        for (const double x0 : {188.0, 530.0}) {
+            const Shape band = [=](cairo_t* c) { rounded_rect(c, b.x(x0), b.y(282 + 22 * row), 306, 22, 4); };
+            cairo_new_path(cr);
+            band(cr);
+            set_colour(cr, card_edge, 0.09);
+            cairo_fill(cr);
+        }
+    }
+    gold_rule(cr, b.x(512), b.y(284), b.x(512), b.y(387), 1.4);
+    stud(cr, b.x(512), b.y(335), 2.4);
+
+    // The objectives: lines centred on x 475 from y 430, their heading just above.
+    wash(cr, b.x(475), b.y(520), 175, 130, 0.5);
+    laurel_seal(cr, b.x(248), b.y(540));
+    return canvas;
+}
+
+Canvas level_end_panel_free(const Context&) {
+    Canvas canvas(kFree.w, kFree.h);
+    cairo_t* cr = canvas.cr();
+    const Board b = kFree;
+    board(cr, b.w, b.h, 95);
+    // A title at y 178, then one column of results, rows from y 226; rules above the level
+    // total and above the all-time rows.
+    inset(cr, b.x(244), b.y(216), 536, 284, 96, false);
+    gold_rule(cr, b.x(262), b.y(336), b.x(762), b.y(336), 1.2);
+    gold_rule(cr, b.x(262), b.y(420), b.x(762), b.y(420), 1.2);
+    wash(cr, b.x(512), b.y(358), 250, 140, 0.3);
+    cairo_save(cr);
+    cairo_translate(cr, b.x(300), b.y(560));
+    cairo_scale(cr, 0.8, 0.8);
+    laurel_seal(cr, 0, 0);
+    cairo_restore(cr);
+    return canvas;
+}
+
+Canvas level_end_tick(const Context&, bool on) {
+    constexpr int kSize = 32;
+    constexpr double c = kSize / 2.0;
+    Canvas canvas(kSize, kSize);
+    cairo_t* cr = canvas.cr();
+    if (!on) {
+        // An empty setting: a plain bronze collar round a sunk hollow, waiting for its seal.
+        const Shape hollow = [=](cairo_t* k) { circle(k, c, c - 0.5, 10); };
+        soft_shadow(cr, [=](cairo_t* k) { circle(k, c, c - 0.5, 12.5); }, 0.5, 1.5, 1, black, 0.5);
+        circle(cr, c, c - 0.5, 12.5);
+        const Pattern bronze = linear(c - 12, c - 12, c + 6, c + 12,
+                                      {{0.0, hex(0xc8a266)}, {0.5, hex(0x8e6a38)}, {1.0, hex(0x5a3e1c)}});
+        cairo_set_source(cr, bronze.get());
+        cairo_fill(cr);
+        cairo_new_path(cr);
+        hollow(cr);
+        const Pattern well = radial(c, c + 2, 1, 12, {{0.0, hex(0x9a8058)}, {1.0, hex(0x6a5234)}});
+        cairo_set_source(cr, well.get());
+        cairo_fill(cr);
+        inner_shadow(cr, hollow, 0.5, 2, 2, hex(0x1a0e04), 0.8);
+        return canvas;
+    }
+    const Shape ring = [=](cairo_t* k) {
+        circle(k, c, c - 0.5, 13.5);
+        cairo_set_fill_rule(k, CAIRO_FILL_RULE_EVEN_ODD);
+        circle(k, c, c - 0.5, 10.5);
+    };
+    gold_fill(cr, ring, c - 13.5, c - 14, 27, 27, 1.5);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    const Glass emerald{hex(0xb8f8c4), hex(0x2a9a52), hex(0x08341a), hex(0x50d080), 0.9};
+    glass_orb(cr, c, c - 0.5, 10.5, emerald, 0, 0);
+    const auto check = [=](cairo_t* k) {
+        cairo_move_to(k, c - 5.5, c - 0.5);
+        cairo_line_to(k, c - 1.5, c + 4);
+        cairo_line_to(k, c + 6, c - 6);
+    };
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    check(cr);
+    set_colour(cr, hex(0x06200f), 0.9);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    check(cr);
+    const Pattern metal = linear(0, c - 6, 0, c + 4, {{0.0, hex(0xfffbea)}, {0.5, gold_light}, {1.0, gold}});
+    cairo_set_source(cr, metal.get());
+    cairo_set_line_width(cr, 2.8);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    return canvas;
+}
+
+Canvas level_end_divider(const Context&) {
+    constexpr int kW = 640;
+    constexpr int kH = 18;
+    constexpr double mid = kW / 2.0, y = kH / 2.0;
+    Canvas canvas(kW, kH);
+    cairo_t* cr = canvas.cr();
+    for (const double s : {-1.0, 1.0}) {
+        // The wire thins toward its ends, which curl back.
+        gold_line(cr, [=](cairo_t* c) {
+            cairo_move_to(c, mid + s * 16, y);
+            cairo_line_to(c, mid + s * 250, y);
+        }, mid - 260, y - 2, 520, 4, 1.6);
+        gold_line(cr, [=](cairo_t* c) {
+            cairo_move_to(c, mid + s * 250, y);
+            cairo_line_to(c, mid + s * 300, y);
+            scroll_path(c, mid + s * 303, y - 2.5, 4, s > 0 ? kPi * 0.5 : kPi * 0.5, 0.85, -s);
+        }, mid - 310, y - 7, 620, 10, 1.0);
+        leaf(cr, mid + s * 8, y, 15, 5.5, s > 0 ? -0.12 : kPi + 0.12, gold, gold_dark, 0.95);
+        leaf(cr, mid + s * 6, y + 1, 10, 4, s > 0 ? 0.5 : kPi - 0.5, gold_light, gold_dark, 0.9);
+    }
+    gold_fill(cr, [=](cairo_t* c) {
+        cairo_move_to(c, mid, y - 6);
+        cairo_line_to(c, mid + 5, y);
+        cairo_line_to(c, mid, y + 6);
+        cairo_line_to(c, mid - 5, y);
+        cairo_close_path(c);
+    }, mid - 5, y - 6, 10, 12, 1.2);
+    return canvas;
+}
+
+// icon: 0 arrow (continue), 1 coins (shop), 2 cards (magic cards), 3 medal (awards).
+Canvas level_end_button(const Context&, int icon) {
+    const Icon kind = static_cast<Icon>(std::clamp(icon, 0, 3));
+    if (kind == Icon::Arrow) {
+        Canvas canvas(kGoW, kGoH);
+        cairo_t* cr = canvas.cr();
+        const Shape board = [](cairo_t* c) { rounded_rect(c, 5, 4, kGoW - 10, kGoH - 12, 15); };
+        const Shape sheet = [](cairo_t* c) { rounded_rect(c, 12, 11, kGoW - 24, kGoH - 26, 9); };
+        soft_shadow(cr, board, 0, 3, 3, black, 0.7);
+        wood(cr, board, 5, 4, kGoW - 10, kGoH - 12, kWalnut, false, 97);
+        raised_bevel(cr, board, 2);
+        gold_line(cr, [](cairo_t* c) { rounded_rect(c, 6.5, 5.5, kGoW - 13, kGoH - 15, 14); }, 5, 4, kGoW - 10,
+                  kGoH - 12, 2.2);
+        soft_shadow(cr, sheet, 0, 1, 1, black, 0.7);
+        parchment_fill(cr, sheet, 12, 11, kGoW - 24, kGoH - 26, 98, 0.04);
+        gold_line(cr, [](cairo_t* c) { rounded_rect(c, 11.4, 10.4, kGoW - 22.8, kGoH - 24.8, 9.5); }, 12, 11,
+                  kGoW - 24, kGoH - 26, 1);
+        stud(cr, 12, kGoIconY, 2.4);
+        roundel(cr, kGoIconX, kGoIconY, 17, true, 99);
+        button_icon(cr, kind, kGoIconX, kGoIconY);
+        return canvas;
+    }
+    Canvas canvas(kPlateW, kPlateH);
+    cairo_t* cr = canvas.cr();
+    const Shape plate = [](cairo_t* c) { rounded_rect(c, 6, 5, kPlateW - 12, kPlateH - 12, 13); };
+    soft_shadow(cr, plate, 0, 2, 2, black, 0.6);
+    parchment_fill(cr, plate, 6, 5, kPlateW - 12, kPlateH - 12, 100 + icon, 0.05);
+    raised_bevel(cr, plate, 1.5);
+    gold_line(cr, [](cairo_t* c) { rounded_rect(c, 7.2, 6.2, kPlateW - 14.4, kPlateH - 14.4, 12); }, 6, 5,
+              kPlateW - 12, kPlateH - 12, 2.2);
+    roundel(cr, kPlateIconX, kPlateIconY, 15, false, 110 + icon);
+    button_icon(cr, kind, kPlateIconX, kPlateIconY);
+    return canvas;
+}
+
+}  // namespace gfxgen
