@@ -44,7 +44,7 @@ void corner_plate(cairo_t* cr, double x, double y, double sx, double sy, double 
     };
     gold_fill(cr, plate, std::min(x, x + sx * leg), std::min(y, y + sy * leg), leg, leg, 1.5);
     stud(cr, x + sx * 6.5, y + sy * 6.5, 2.6);
-    leaf(cr, x + sx * 11, y + sy * 11, 12, 5, std::atan2(sy, sx), gold, gold_dark, 0.9);
+    leaf(cr, x + sx * 8.5, y + sy * 8.5, 11, 4.5, std::atan2(sy, sx), gold, gold_dark, 0.9);
 }
 
 // A soft pool of lighter parchment, so ink written there stays crisp.
@@ -131,6 +131,17 @@ void board(cairo_t* cr, int w, int h, std::uint32_t seed) {
     corner_plate(cr, sx + sw + 3, sy - 3, -1, 1, 22);
     corner_plate(cr, sx - 3, sy + sh + 3, 1, -1, 22);
     corner_plate(cr, sx + sw + 3, sy + sh + 3, -1, -1, 22);
+    // Rosettes where the rails meet: a gold boss in a ring of leaves.
+    for (const double fx : {0.0, 1.0}) {
+        for (const double fy : {0.0, 1.0}) {
+            const double cx = fx == 0 ? x0 + 13 : x0 + bw - 13, cy = fy == 0 ? y0 + 13 : y0 + bh - 13;
+            for (int i = 0; i < 4; ++i) {
+                const double a = kPi / 4 + i * kPi / 2;
+                leaf(cr, cx + std::cos(a) * 3, cy + std::sin(a) * 3, 9, 4.5, a, gold, gold_dark, 0.95);
+            }
+            stud(cr, cx, cy, 4.6);
+        }
+    }
     // Studs on the rails, and the crest over the top one.
     for (const double f : {0.25, 0.75}) {
         stud(cr, x0 + bw * f, y0 + 13, 3);
