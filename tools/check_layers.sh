@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Keeps the source folders layered: a file may include the game's own headers only from
-# its own folder or from folders below it. The order, from the ground up:
-layers=(engine data core gui sound frame effects game progress screens extras app)
+# its own folder or from folders below it. The order, from the ground up; folders joined by
+# "+" are one layer (the card table and the player's progress call each other):
+layers=(engine data core gui sound frame effects game+progress screens extras app)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 declare -A rank
-for i in "${!layers[@]}"; do rank[${layers[$i]}]=$i; done
+for i in "${!layers[@]}"; do
+  IFS=+ read -r -a together <<<"${layers[$i]}"
+  for folder in "${together[@]}"; do rank[$folder]=$i; done
+done
 
 status=0
 while IFS= read -r file; do

@@ -9,6 +9,7 @@
 #include "frame/options.h"
 #include "game/level.h"
 #include "game/main_game.h"
+#include "progress/profile_manager.h"
 #include "screens/level_preview.h"
 #include "screens/main_menu.h"
 
@@ -20,12 +21,6 @@ void Control::start() { globals().controllerResult = "MAIN-MENU"; }
 
 namespace {
 
-// The play mode until profiles keep it: "QUEST" or "FREE-PLAY".
-std::string& playMode() {
-  static std::string* const mode = new std::string("QUEST");  // lives as long as the process
-  return *mode;
-}
-
 std::string playLevel() {
   if (!mainGame().level) return "MAIN-MENU";
   mainGame().draw();
@@ -34,26 +29,52 @@ std::string playLevel() {
 
 }  // namespace
 
+std::string Control::NEW_Quest() {
+  TProfile& p = currentProfile();
+  p.QUEST_startNew();
+  p.levelID = 1;
+  p.stageID = 1;
+  p.loadMyLevel();
+  p.tryb = "QUEST";
+  if (p.questLevel) mainGame().setLevel(p.questLevel);
+  return "STORY";
+}
+
+std::string Control::RESUME_Quest() {
+  TProfile& p = currentProfile();
+  p.tryb = "QUEST";
+  if (!p.questLevel) return "NEW-QUEST";
+  mainGame().setLevel(p.questLevel);
+  return p.where.empty() ? "NEW-QUEST" : p.where;
+}
+
 std::string Control::QUEST_getNextLevel() {
-  if (playMode() == "FREE-PLAY") return "MAIN-MENU";
-  // The quest's next level comes from the profile once profiles exist.
-  std::fprintf(stderr, "No profile to continue the quest; back to the title screen\n");
-  return "MAIN-MENU";
+  TProfile& p = currentProfile();
+  if (p.tryb == "FREE-PLAY") return "MAIN-MENU";
+  return p.getNextLevel();
 }
 
 std::string Control::RESTART_Level() {
-  // The level being played is dealt again from its file: a free-play level stays the
-  // same level (the quest's level comes from the profile once profiles exist).
-  const LevelPtr& level = mainGame().level;
-  if (!level || level->sourcePath().empty()) return "MAIN-MENU";
-  const bool quest = playMode() == "QUEST";
-  mainGame().setLevel(loadLevel(level->sourcePath(), 1, quest ? 1 : 0, quest ? 1 : 0));
+  TProfile& p = currentProfile();
+  if (p.tryb == "FREE-PLAY") {
+    // A free-play level is dealt again from its file.
+    const LevelPtr& level = mainGame().level;
+    if (!level || level->sourcePath().empty()) return "MAIN-MENU";
+    p.undos = p.undosPerLevel();
+    mainGame().setLevel(loadLevel(level->sourcePath(), 1, 0, 0));
+    return "MAIN-GAME";
+  }
+  p.loadMyLevel();
+  if (p.questLevel) mainGame().setLevel(p.questLevel);
   return "MAIN-GAME";
 }
 
 std::string Control::STAGE_LOST() {
-  std::fprintf(stderr, "No profile to restart the stage; back to the title screen\n");
-  return "MAIN-MENU";
+  TProfile& p = currentProfile();
+  p.eraseStageData(p.stageID);
+  p.levelID = 1;
+  p.loadMyLevel();
+  return "MAPA";
 }
 
 std::string Control::dispatch(const std::string& result) {
@@ -62,9 +83,14 @@ std::string Control::dispatch(const std::string& result) {
   if (r == "VIEW-LEVELS") return levelPreview().mainLoop();  // temporary, with the title
   if (r == "FREE-PLAY") {
     // The title screen has picked the level and given it to the game screen.
-    playMode() = "FREE-PLAY";
     return mainGame().level ? mainGame().mainLoop() : "MAIN-MENU";
   }
+  if (r == "NEW-QUEST") return NEW_Quest();
+  // Until the story and the map exist, both lead straight to the quest's level, and the
+  // outro back to the title.
+  if (r == "STORY" || r == "MAPA") return playLevel();
+  if (r == "END-STORY") return "MAIN-MENU";
+  if (r == "RESUME-QUEST") return RESUME_Quest();
   if (r == "MAIN-GAME") return playLevel();
   if (r == "GET-NEXT-LEVEL") return QUEST_getNextLevel();
   if (r == "RESTART-LEVEL") return RESTART_Level();
@@ -78,11 +104,14 @@ std::string Control::dispatch(const std::string& result) {
 void Control::mainLoop() {
   while (str::upper(globals().controllerResult) != "END") {
     globals().controllerResult = dispatch(globals().controllerResult);
-    // Profiles are saved here after every screen once they exist.
+    profileManager().save();
     pollSystem();
     flushKeys();
     flushMouse();
   }
 }
 
-void Control::shutDown() { shutDownBeforeExit(); }
+void Control::shutDown() {
+  profileManager().save();
+  shutDownBeforeExit();
+}

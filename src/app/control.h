@@ -14,7 +14,9 @@ class Control {
   // One step of the main loop: runs what the result names and returns the next result.
   static std::string dispatch(const std::string& result);
   static int QUEST_PrepareNextLevel() { return 0; }
-  // Quest transitions after a level; each returns the next result.
+  // Quest transitions on the current profile; each returns the next result.
+  static std::string NEW_Quest();
+  static std::string RESUME_Quest();
   static std::string QUEST_getNextLevel();
   static std::string RESTART_Level();
   static std::string STAGE_LOST();

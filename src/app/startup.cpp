@@ -36,6 +36,7 @@
 #include "screens/level_preview.h"
 #include "screens/main_menu.h"
 #include "screens/table_overlay.h"
+#include "progress/profile_manager.h"
 
 namespace fs = std::filesystem;
 
@@ -44,6 +45,8 @@ namespace {
 // Left in the data folder when moving the old folder's files failed; the next start
 // tries again.
 constexpr const char* kMigrationMarker = "/.migration-pending";
+// The first player's name until the title screen asks for one.
+constexpr const char* kDefaultPlayerName = "PLAYER";
 
 // Moves what the staged copy has into the data folder, never over a file written since.
 void mergeInto(const fs::path& staged, const fs::path& target) {
@@ -120,9 +123,7 @@ void createInstances() {
   resourceCatalogue();
   magicTable();
   levelManager();
-  // The player's swords and magic cards, until profiles keep them.
-  ownedSwords();
-  magicCollection();
+  profileManager();
   // The table and its live lists.
   flights();
   spotFlights();
@@ -165,6 +166,7 @@ void setupDataFolders() {
 void initialise() {
   TGameGlobals& g = globals();
   g.whiteImage = loadImage(g.contentRoot + "gfx/white.png");
+  profileManager().loadProfiles2();
   options().loadOptions();
   options().openScreen();
   setWindowTitle(g.windowTitle);
@@ -199,11 +201,10 @@ void loadGameContent() {
   loadCaptionImages();
   CyfryFont::setup();
   mainGame().setup();
-  // The free-play pick is shown on the table until profiles keep it.
-  stageLinks().setFreeLevel = [](int levelNumber, int stageNumber) {
-    mainGame().freeLevelNumber = levelNumber;
-    mainGame().freeStageNumber = stageNumber;
-  };
+  // Now that the catalogues exist the profiles are read whole; play always has a player.
+  TProfileManager& profiles = profileManager();
+  profiles.loadProfiles();
+  if (!profiles.profile) profiles.createNewProfile2(kDefaultPlayerName);
   TMainGameHooks& hooks = mainGameHooks();
   hooks.gameMenu = [] { return gameMenu().mainLoop(); };
   hooks.levelEndScreen = [] { return levelSummary().mainLoop(); };

@@ -8,6 +8,7 @@
 #include "game/magic.h"
 #include "game/main_game.h"
 #include "game/sword.h"
+#include "progress/profile.h"
 
 namespace {
 
@@ -94,9 +95,9 @@ void TZdarzenie::wykonaj(TLevel& level) {
 
 void TZdarzenie::wykonaj_kartaZdjeta(TLevel& level) {
   if (!c) return;
-  if (c->cd && c->cd->isMagic() && c->cd->newMagicCard && magicCollection().haveMagic(c->cd->id)) {
+  if (c->cd && c->cd->isMagic() && c->cd->newMagicCard && currentProfile().haveMagic(c->cd->id)) {
     // A magic card found by this play is lost again.
-    magicCollection().removeMagicCard(c->cd);
+    currentProfile().removeMagicCard(c->cd);
     c->cd->notFound = 1;
   }
   c->moveMeWithCheck(xStart, yStart, xEnd, yEnd, 0);
@@ -120,7 +121,7 @@ void TZdarzenie::wykonaj_pickUpSword(TLevel& level) {
   if (!c) return;
   flySwordToCard(c, sd, xStart, yStart, xEnd, yEnd, 0);
   returnToTable(level, c, xEnd, yEnd);
-  if (c->cd) ownedSwords().removeByCardId(c->cd->id);
+  if (c->cd) currentProfile().removeByCardId(c->cd->id);
 }
 
 // Recording -------------------------------------------------------------------------------

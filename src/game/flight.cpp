@@ -16,6 +16,7 @@
 #include "game/magic.h"
 #include "game/main_game.h"
 #include "game/sword.h"
+#include "progress/profile.h"
 
 namespace {
 
@@ -368,7 +369,7 @@ void TFlyingCard::destroy() {
       level->spot.push_back(carried);
     if (carried->isMagic() && carried->notFound) {
       carried->notFound = 0;
-      magicCollection().addMagicCard(carried);
+      currentProfile().addMagicCard(carried);
       mainGame().caption("new-magic-card", 512, 384, 3000);
       mainGame().checkMagicCardsAwards();
       playSound("rocks-uncover");

@@ -12,6 +12,7 @@
 #include "game/main_game.h"
 #include "game/resource.h"
 #include "game/sword.h"
+#include "progress/profile.h"
 
 namespace {
 
@@ -27,16 +28,9 @@ float g_waterLine = 0;
 bool isHammer(const TCard& card) { return card.cd && card.cd->isSpecCard(); }
 int kindId(const TCard& card) { return card.cd ? card.cd->id : 0; }
 
-// Profile questions with "no profile" answers.
-bool haveProfile() {
-  const TLevelLinks& l = levelLinks();
-  return l.profileExists && l.profileExists();
-}
-bool profileHasItem(const std::string& id) {
-  return haveProfile() && levelLinks().haveItem && levelLinks().haveItem(id);
-}
-int profileStage() { return haveProfile() && levelLinks().stageID ? levelLinks().stageID() : 1; }
-int profileLevel() { return haveProfile() && levelLinks().levelID ? levelLinks().levelID() : 1; }
+bool profileHasItem(const std::string& id) { return currentProfile().haveItem(id); }
+int profileStage() { return currentProfile().stageID; }
+int profileLevel() { return currentProfile().levelID; }
 
 // Standard cards of rank 2..14 without rocks and ice, one per rank, in table order.
 CardList oneCardPerRank(const CardList& cards, bool withoutSnow, bool onlyMissingSwords) {
@@ -47,9 +41,7 @@ CardList oneCardPerRank(const CardList& cards, bool withoutSnow, bool onlyMissin
     if (seq < kMinSeq || seq > kMaxSeq) continue;
     if (card->utrudnienie1 || card->utrudnienie2) continue;
     if (withoutSnow && card->utrudnienie3) continue;
-    if (onlyMissingSwords && haveProfile() && ownedSwords().haveSwordBySeq(seq)) {
-      continue;
-    }
+    if (onlyMissingSwords && currentProfile().haveSwordBySeq(seq)) continue;
     if (TLevel::listHaveThatCard(out, *card)) continue;
     out.push_back(card);
   }
@@ -68,11 +60,6 @@ T takeRandom(std::list<T>& list) {
 }
 
 }  // namespace
-
-TLevelLinks& levelLinks() {
-  static TLevelLinks* const links = new TLevelLinks;  // lives as long as the process
-  return *links;
-}
 
 float& pomWaterX() { return g_waterLine; }
 
@@ -258,20 +245,18 @@ void TLevel::forceSide(float fraction) {
 }
 
 void TLevel::CHECK_found_magicCards() {
-  if (!haveProfile()) return;
   for (const CardPtr& card : cards) {
     if (!card->cd) continue;
-    if (CardDataPtr twin = magicCollection().getMagicCard(card->cd->id + kMagicIdOffset)) card->cd = twin;
+    if (CardDataPtr twin = currentProfile().getMagicCard(card->cd->id + kMagicIdOffset)) card->cd = twin;
   }
 }
 
 void TLevel::CHECK_magicCards() {
-  const TLevelLinks& links = levelLinks();
-  if (!haveProfile() || !links.tryb || links.tryb() != "QUEST") return;
-  TMagicCollection& magic = magicCollection();
+  TProfile& magic = currentProfile();
+  if (magic.tryb != "QUEST") return;
   if (magic.count() >= kMaxMagicCardsOwned) return;
   CHECK_found_magicCards();
-  const int levelN = links.countLevelN ? links.countLevelN() : 0;
+  const int levelN = magic.countLevelN();
   const int wanted = magicCountForLevel(levelN);
   for (int tries = 0; tries < kMagicPlacementTries && COUNT_magicCards() < wanted; ++tries) {
     CardDataPtr kind = magic.getAvailableRandomMagicCard();

@@ -39,20 +39,6 @@ struct TLevelPoint {
   float y = 0;
 };
 
-// What a level asks the current player's profile. Until profiles exist nothing fills
-// these, and an empty entry means "no profile": no shop items, stage 1, level 1, quest.
-// Owned swords and magic cards come from their in-memory lists (sword.h, magic.h).
-struct TLevelLinks {
-  // profileExists false makes every other answer "none".
-  std::function<bool()> profileExists;
-  std::function<bool(const std::string& pwrID)> haveItem;  // getMyItem(pwrID) is not none
-  std::function<int()> stageID;                            // 1 when absent
-  std::function<int()> levelID;                            // 1 when absent
-  std::function<std::string()> tryb;                       // "QUEST" or "FREE-PLAY"
-  std::function<int()> countLevelN;                        // (stageID - 1) * 10 + levelID
-};
-// The one set of links all levels use.
-TLevelLinks& levelLinks();
 // The water line: cards right of it without rocks or ice carry snow. Shared by the
 // current level and kept in its file.
 float& pomWaterX();

@@ -14,6 +14,7 @@
 #include "engine/draw.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
+#include "progress/profile.h"
 
 namespace {
 
@@ -37,14 +38,9 @@ LevelPtr dealLevel(const std::vector<std::string>& urls, int k, int magic, int s
   return loadLevel(urls[static_cast<size_t>(k - 1)], 1, magic, swords);
 }
 
-int reachedStage() { return stageLinks().stageID ? stageLinks().stageID() : 1; }
+int reachedStage() { return currentProfile().stageID; }
 
 }  // namespace
-
-TStageLinks& stageLinks() {
-  static TStageLinks* const links = new TStageLinks;  // lives as long as the process
-  return *links;
-}
 
 TLevelManager& levelManager() {
   static TLevelManager* const manager = new TLevelManager;  // lives as long as the process
@@ -158,10 +154,11 @@ StagePtr TLevelManager::getStageById(int id) const {
 const TLevelMagic* TLevelManager::getMagicData(int n) const { return ::getMagicData(n); }
 
 LevelPtr TLevelManager::getRandomLevel() {
-  const TStageLinks& links = stageLinks();
-  const int highest = std::max(1, links.highestStageRecord ? links.highestStageRecord() : 0);
+  TProfile& profile = currentProfile();
+  int highest = 1;
+  for (const StageDataPtr& record : profile.stages) highest = std::max(highest, record->id);
   const int s = rndInt(1, highest);
-  StagePtr stage = links.hasStageRecord && links.hasStageRecord(s) ? getStageById(s) : nullptr;
+  StagePtr stage = profile.getStageData(s) ? getStageById(s) : nullptr;
   int stageNumber = s;
   int n = 0;
   if (stage && stage->levelCount() > 0) {
@@ -174,7 +171,8 @@ LevelPtr TLevelManager::getRandomLevel() {
     stageNumber = stage->id;
     n = rndInt(1, std::min(kFreePlayFirstLevels, stage->levelCount()));
   }
-  if (links.setFreeLevel) links.setFreeLevel(n, stageNumber);
+  profile.freeLevelNumber = n;
+  profile.freeStageNumber = stageNumber;
   return stage->getLevelForFreePlay(n);
 }
 

@@ -53,19 +53,6 @@ class TStage {
 };
 using StagePtr = std::shared_ptr<TStage>;
 
-// What the catalogue needs from the current profile. An empty entry means no profile:
-// no stage records, stage 1 reached.
-struct TStageLinks {
-  // The largest stage id among the profile's stage records (0 when none).
-  std::function<int()> highestStageRecord;
-  std::function<bool(int stageId)> hasStageRecord;
-  // The free-play pick, shown on the table.
-  std::function<void(int levelNumber, int stageNumber)> setFreeLevel;
-  // The quest stage the player has reached (stageID).
-  std::function<int()> stageID;
-};
-TStageLinks& stageLinks();
-
 class TLevelManager {
  public:
   std::vector<StagePtr> stages;

@@ -10,6 +10,7 @@
 #include "engine/numbers.h"
 #include "engine/random.h"
 #include "game/level.h"
+#include "progress/profile.h"
 
 namespace {
 
@@ -48,11 +49,6 @@ int magicCountForLevel(int levelN) {
 }
 
 // The collection --------------------------------------------------------------------------
-
-TMagicCollection& magicCollection() {
-  static TMagicCollection* const collection = new TMagicCollection;  // lives as long as the process
-  return *collection;
-}
 
 CardDataPtr TMagicCollection::getMagicCard(int id) const {
   for (const CardDataPtr& kind : magicCards)
@@ -117,5 +113,5 @@ void TMagicCollection::clear() {
 void awaitUncollectedMagicCards(const TLevel& level) {
   for (const CardPtr& card : level.cards)
     if (card->cd && card->cd->isMagic() && card->cd->notFound)
-      magicCollection().addAwaitingMagicCard(card->cd);
+      currentProfile().addAwaitingMagicCard(card->cd);
 }

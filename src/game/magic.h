@@ -6,9 +6,7 @@
 // collects it when its flight lands; one still on the table at the level's end waits
 // for a later level.
 //
-// The collection lives in TMagicCollection. Until player profiles exist the game uses
-// one in-memory instance (magicCollection()); the profile will own those lists and
-// magicCollection() will hand out the current profile's.
+// The collection lives in TMagicCollection: the player's profile is one.
 #include <list>
 #include <string>
 
@@ -57,9 +55,6 @@ class TMagicCollection {
   // Empties the lists.
   void clear();
 };
-
-// The player's magic cards (the in-memory stand-in for the profile's lists).
-TMagicCollection& magicCollection();
 
 // The level is over: every magic kind still on its table and not found waits.
 void awaitUncollectedMagicCards(const TLevel& level);

@@ -6,12 +6,13 @@
 //
 // The table calls its cards, level, flights, undo, swords, tokens, magic cards, particles,
 // captions and its head-up display (main_game_hud.cpp) directly. The parts around it that
-// do not exist yet (sound, the player's profile, awards, the level end screen, the
-// in-game menu, the tutorial, the newsletter) are reached through mainGameHooks(); each entry
+// do not exist yet (sound, awards, the level end screen, the in-game menu, the tutorial,
+// the newsletter) are reached through mainGameHooks(); each entry
 // goes when its part arrives. An empty hook does nothing (or answers "no"), and no rule
 // ever waits for one.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/image.h"
 #include "frame/screen.h"
@@ -19,25 +20,11 @@
 #include "game/card.h"
 #include "game/card_data.h"
 #include "game/level.h"
+#include "game/level_manager.h"
 
 struct TMainGameHooks {
   // Sound manager: playMySound(name).
   std::function<void(const std::string& name)> playSound;
-  // Profile: owned shop item ("UNDO-1", "SHOW-CARD", ...). Empty: levelLinks().haveItem.
-  std::function<bool(const std::string& item)> haveItem;
-  // Profile: hint level (first levels of the quest) and the cards-light-up option (true
-  // while empty).
-  std::function<bool()> hintLevel;
-  std::function<bool()> cardsLightUp;
-  // Profile: longest drive ever and its update. Empty: the level's longestDrive stands in.
-  std::function<int()> longestDrive;
-  std::function<void(int drive)> setLongestDrive;
-  // Profile: its undo counter for this level. Empty: the screen's own `undos`.
-  std::function<int&()> undos;
-  // Profile: the best multiplier record follows the level's multiplier.
-  std::function<void(float driveMN)> recordMultiplier;
-  // Profile: one second of play (profile time + 1).
-  std::function<void()> tickSecond;
   // Awards: check_<name> ("outstandingCombo", "MegaCombo", "superCombo", "easyCombo"),
   // and the magic card awards when a magic card is found.
   std::function<void(const std::string& award)> checkAward;
@@ -47,10 +34,6 @@ struct TMainGameHooks {
   // Level end: what follows a finished level (the level end screen); returns "" to go on
   // or "LOSE-STAGE". Empty: go on.
   std::function<std::string()> levelEndScreen;
-  // Profile: records the level's result (UPDATE_levelAndStage).
-  std::function<void(int score)> recordLevel;
-  // Profile: the table is being played (where = "MAIN-GAME", current stage and its data).
-  std::function<void()> tableEntered;
   // The in-game menu (the options screen over the table); returns its choice: "RESTART",
   // "MAIN-MENU" or anything else to play on. Empty: play on.
   std::function<std::string()> gameMenu;
@@ -76,6 +59,12 @@ class TMainGame : public TEkran {
   std::string state;
   int clickTime = 0;
   int checkTime = 0;
+  // The quest stage being played, its record in the profile, the stage's score before this
+  // level, and which of its objectives were met when the level began.
+  StagePtr actStage;
+  StageDataPtr actStageData;
+  int allStageScores = 0;
+  std::vector<int> objectiveAchieved;
   int waitingTime = 0;
   int waitTime = 0;
   int secondTime = 0;
@@ -98,8 +87,6 @@ class TMainGame : public TEkran {
   float deckHelpA = 0, dDeckHelpA = 0;
   float endA = 0, dEndA = 0;
   float comboA = 0, dComboA = 0;
-  // Undos left while no profile keeps the count (mainGameHooks().undos empty).
-  int undos = 1;
   // The last result handed to the profile (recordLevel); shown until a profile keeps it.
   int recordedTotal = 0;
   // An undo asked for while a move was still landing; it runs as soon as it can.
@@ -132,8 +119,6 @@ class TMainGame : public TEkran {
   std::string txtUndo = "UNDO";
   // Deck holder picture size; the deck area and the level's deck geometry follow it.
   float deckHolderW = 470, deckHolderH = 168;
-  // The free-play pick shown on the stage-name panel.
-  int freeLevelNumber = 1, freeStageNumber = 1;
   // Developer overlay (cheat flag, key F3): update, draw and present times of recent frames.
   bool showFrameTimes = false;
 

@@ -23,6 +23,7 @@
 #include "game/resource.h"
 #include "game/sword.h"
 #include "gui/gui.h"
+#include "progress/profile.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ void TMainGame::setLevel(LevelPtr newLevel) {
     card->update();
     if (card->cd && card->cd->isMagic()) {
       level->jestMagic = 1;
-      const bool owned = magicCollection().getMagicCard(card->cd->id) != nullptr;
+      const bool owned = currentProfile().getMagicCard(card->cd->id) != nullptr;
       card->cd->newMagicCard = owned ? 0 : 1;
     }
   }
@@ -120,10 +121,13 @@ void TMainGame::_prepareSelf() {
   playSound("cards-move");
   if (level->soundID < 1) level->soundID = 1;
   if (mainGameHooks().levelMusic) mainGameHooks().levelMusic(level->soundID);
-  if (mainGameHooks().tableEntered) mainGameHooks().tableEntered();
+  TProfile& profile = currentProfile();
+  profile.where = "MAIN-GAME";
+  profile.stage = levelManager().getStageById(profile.stageID);
   runesOfTarnwick = haveItem("HINT") ? 1 : 0;
-  // Stands in for the profile's count until the profile sets it.
-  undos = 1 + (haveItem("UNDO-1") ? 1 : 0) + (haveItem("UNDO-2") ? 1 : 0);
+  actStage = profile.stage;
+  allStageScores = profile.getActStageScores();
+  actStageData = profile.getActStage();
   recordedTotal = 0;
   draw();
 }
@@ -185,7 +189,7 @@ void TMainGame::goMenu() {
     if (level) recordResult(truncToInt(level->score));
     wynik = "MAIN-MENU";
     fade = dFade = 1;
-    const bool quest = !levelLinks().tryb || levelLinks().tryb() == "QUEST";
+    const bool quest = currentProfile().tryb == "QUEST";
     if (level && !quest) {
       level->driveN = 0;
       level->driveMN = 1;
@@ -198,7 +202,7 @@ void TMainGame::goMenu() {
 
 void TMainGame::recordResult(int total) {
   recordedTotal = total;
-  if (mainGameHooks().recordLevel) mainGameHooks().recordLevel(total);
+  currentProfile().UPDATE_levelAndStage(total);
 }
 
 // Frames -----------------------------------------------------------------------------------------

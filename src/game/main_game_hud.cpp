@@ -21,6 +21,7 @@
 #include "engine/text.h"
 #include "game/level_manager.h"
 #include "game/main_game.h"
+#include "progress/profile.h"
 #include "game/sword.h"
 #include "gui/digit_font.h"
 #include "gui/gui.h"
@@ -67,9 +68,8 @@ ImagePtr loadWithHandle(const std::string& path, float hx, float hy) {
   return image;
 }
 
-bool quest() { return !levelLinks().tryb || str::upper(levelLinks().tryb()) == "QUEST"; }
+bool quest() { return str::upper(currentProfile().tryb) == "QUEST"; }
 
-int linkOr(const std::function<int()>& link, int fallback) { return link ? link() : fallback; }
 
 }  // namespace
 
@@ -140,14 +140,13 @@ TDim TMainGame::getComboDim() const {
 }
 
 std::string TMainGame::stageText() const {
+  const TProfile& profile = currentProfile();
   if (quest()) {
-    const int stage = linkOr(levelLinks().stageID, 1);
-    const int levelId = linkOr(levelLinks().levelID, 1);
-    const StagePtr s = levelManager().getStageById(stage);
-    return std::to_string(stage) + " - " + std::to_string(levelId) + "   " + (s ? s->title : "");
+    const StagePtr s = levelManager().getStageById(profile.stageID);
+    return std::to_string(profile.stageID) + " - " + std::to_string(profile.levelID) + "   " + (s ? s->title : "");
   }
-  const StagePtr s = levelManager().getStageById(freeStageNumber);
-  return std::to_string(freeLevelNumber) + " - " + std::to_string(freeStageNumber) + " " +
+  const StagePtr s = levelManager().getStageById(profile.freeStageNumber);
+  return std::to_string(profile.freeLevelNumber) + " - " + std::to_string(profile.freeStageNumber) + " " +
          (s ? s->title : "");
 }
 

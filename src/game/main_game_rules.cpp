@@ -19,6 +19,7 @@
 #include "game/sword.h"
 #include "gui/button.h"
 #include "gui/gui.h"
+#include "progress/profile.h"
 
 namespace {
 
@@ -64,10 +65,7 @@ TMainGameHooks& mainGameHooks() {
 
 // Neighbours -------------------------------------------------------------------------------
 
-bool TMainGame::haveItem(const std::string& item) const {
-  if (mainGameHooks().haveItem) return mainGameHooks().haveItem(item);
-  return levelLinks().haveItem && levelLinks().haveItem(item);
-}
+bool TMainGame::haveItem(const std::string& item) const { return currentProfile().haveItem(item); }
 
 void TMainGame::playSound(const std::string& name) const {
   if (mainGameHooks().playSound) mainGameHooks().playSound(name);
@@ -85,9 +83,9 @@ void TMainGame::checkMagicCardsAwards() const {
   if (mainGameHooks().checkMagicCardsAwards) mainGameHooks().checkMagicCardsAwards();
 }
 
-bool TMainGame::hintLevel() const { return mainGameHooks().hintLevel && mainGameHooks().hintLevel(); }
+bool TMainGame::hintLevel() const { return currentProfile().hintLevel(); }
 
-int& TMainGame::undoCount() { return mainGameHooks().undos ? mainGameHooks().undos() : undos; }
+int& TMainGame::undoCount() { return currentProfile().undos; }
 
 bool TMainGame::swordInUse() const { return swordPlay().clickedSword != nullptr; }
 
@@ -195,7 +193,7 @@ void TMainGame::pickSword(TCard& card) {
   level->removeCard(card);
   level->CHECK_Cover(0);
   const int seq = card.cd ? card.cd->seqN : 0;
-  if (ownedSwords().haveSwordBySeq(seq)) {
+  if (currentProfile().haveSwordBySeq(seq)) {
     card.flyOut();
     return;
   }
@@ -229,10 +227,9 @@ void TMainGame::LongDrive_add() {
   } else {
     dEndCAlpha = 0;
   }
-  TMainGameHooks& h = mainGameHooks();
-  const int longest = h.longestDrive ? h.longestDrive() : level->longestDrive;
-  if (level->driveN > longest) {
-    if (h.setLongestDrive) h.setLongestDrive(level->driveN);
+  TProfile& profile = currentProfile();
+  if (level->driveN > profile.longestDrive) {
+    profile.longestDrive = level->driveN;
     level->newRecord = 1;
   }
   // The level keeps its own longest drive too: its record and the stage's drive
@@ -256,7 +253,7 @@ void TMainGame::LongDrive_end() {
   level->driveN = 0;
 }
 
-float TMainGame::getMaxDriveMultiplier() const { return haveItem("MAX-MULTI-7") ? 7.0f : 5.0f; }
+float TMainGame::getMaxDriveMultiplier() const { return currentProfile().getMaxDriveMultiplier(); }
 
 void TMainGame::raiseMultiplier(int driveLength) {
   if (!level || driveLength <= MIN_LONG_DRIVE) return;
@@ -264,7 +261,7 @@ void TMainGame::raiseMultiplier(int driveLength) {
   const bool wasMax = level->driveMN >= maxMN;
   level->driveMN += static_cast<float>(driveLength - MIN_LONG_DRIVE) / 10.0f;
   if (level->driveMN > kMultiplierJump) level->driveMN = maxMN;
-  if (mainGameHooks().recordMultiplier) mainGameHooks().recordMultiplier(level->driveMN);
+  currentProfile().multiplier = level->driveMN;
   if (!wasMax && level->driveMN >= maxMN) {
     waitForCaption1();
     caption(maxMN == 7 ? "7x-multiplier" : "5x-multiplier", kCentreX, kCentreY, 4000);
@@ -295,8 +292,8 @@ void TMainGame::_update_deckOver() {
   }
   if (deckOver && leftPressed() && gap(clickTime, now()) > kDeckClickGap) {
     clickTime = now();
-    const bool stage1Level2 = levelLinks().stageID && levelLinks().levelID &&
-                              levelLinks().stageID() == 1 && levelLinks().levelID() == 2;
+    const TProfile& profile = currentProfile();
+    const bool stage1Level2 = profile.stageID == 1 && profile.levelID == 2;
     if (stage1Level2 && !goodCards.empty()) {
       kartaPominieta = 1;
     } else if (level->deck.empty() && level->driveN > MIN_LONG_DRIVE) {
@@ -365,13 +362,13 @@ void TMainGame::_prepareDeckCard() {
 void TMainGame::_update_time() {
   if (later(now(), secondTime)) {
     secondTime = now() + 1000;
-    if (mainGameHooks().tickSecond) mainGameHooks().tickSecond();
+    ++currentProfile().time;
   }
 }
 
 void TMainGame::_update_hint() {
   if (!level) return;
-  const bool lightUp = !mainGameHooks().cardsLightUp || mainGameHooks().cardsLightUp();
+  const bool lightUp = currentProfile().cardsLightUp != 0;
   for (const CardPtr& card : level->cards)
     card->hint = lightUp && card->odkryta && card->cd && isPlayable(*card->cd) ? 1 : 0;
   TCard::_updatehint();

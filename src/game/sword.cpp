@@ -19,6 +19,7 @@
 #include "game/events.h"
 #include "game/level.h"
 #include "game/main_game.h"
+#include "progress/profile.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ SwordPtr newSwordForCard(const CardDataPtr& kind) {
   }
   auto sword = std::make_shared<TSword>();
   sword->sd = std::move(sd);
-  sword->dRot = ownedSwords().getSwordRotTemporary(kind);
+  sword->dRot = currentProfile().getSwordRotTemporary(kind);
   sword->_updatePosition();
   return sword;
 }
@@ -229,11 +230,6 @@ void TSword::update() {
 }
 
 // The owned swords ----------------------------------------------------------------------
-
-TOwnedSwords& ownedSwords() {
-  static TOwnedSwords* const owned = new TOwnedSwords;  // lives as long as the process
-  return *owned;
-}
 
 void TOwnedSwords::sortSwords() {
   swords.sort([](const SwordPtr& x, const SwordPtr& y) { return x->seqN() < y->seqN(); });
@@ -322,7 +318,7 @@ TSwordPlay& swordPlay() {
 }
 
 void resetSwordPlay(const TLevel* level) {
-  for (const SwordPtr& sword : ownedSwords().swords) {
+  for (const SwordPtr& sword : currentProfile().swords) {
     sword->returning = false;
     sword->a = sword->da = 1;
   }
@@ -331,7 +327,7 @@ void resetSwordPlay(const TLevel* level) {
 }
 
 void add3WildCards() {
-  TOwnedSwords& owned = ownedSwords();
+  TOwnedSwords& owned = currentProfile();
   for (int i = 0; i < 3; ++i) {
     const SwordDataList missing = owned.getPotencialWildCards();
     if (missing.empty()) break;
@@ -346,7 +342,7 @@ void add3WildCards() {
 void updateSwords(TMainGame& game) {
   if (swordPlay().level != game.level.get()) resetSwordPlay(game.level.get());
   TSwordPlay& play = swordPlay();
-  const SwordList swords = ownedSwords().swords;  // using a sword takes it out of the list
+  const SwordList swords = currentProfile().swords;  // using a sword takes it out of the list
   if (swords.empty() && !play.clickedSword) return;
   play.overSword = nullptr;
   for (const SwordPtr& sword : swords)
@@ -358,7 +354,7 @@ void updateSwords(TMainGame& game) {
 }
 
 void drawSwords() {
-  const SwordList swords = ownedSwords().swords;
+  const SwordList swords = currentProfile().swords;
   for (const SwordPtr& sword : swords) sword->draw();
 }
 
@@ -388,7 +384,7 @@ void _update_clickedSword(TMainGame& game) {
     event->driveN = play.driveBeforeUse;
   flySwordKindToSpot(sword->cardKind(), sword->dim.x, sword->dim.y, spot.x, spot.y,
                      sword->rot + kCardTurn);
-  ownedSwords().remove(sword);
+  currentProfile().remove(sword);
 }
 
 void pickUpSword(TMainGame&, TCard& card) {
@@ -400,7 +396,7 @@ void pickUpSword(TMainGame&, TCard& card) {
     card.flyOut();
     return;
   }
-  const float angle = ownedSwords().getSwordRotTemporary(card.cd);
+  const float angle = currentProfile().getSwordRotTemporary(card.cd);
   const TSwordPoint place = kind->getCardPosition(card.cd, angle);
   recordSwordPicked(keep, kind, place.x, place.y);
   // The flight ends turned as the sword is drawn; the landing takes the turn off again.
@@ -415,7 +411,7 @@ void landPickedSword(TCard& card, float flightRot) {
   sword->_updatePosition();
   burst(card.x, card.y);
   sword->da = 1;
-  if (!ownedSwords().haveSwordBySeq(sword->seqN())) ownedSwords().add(sword);
+  if (!currentProfile().haveSwordBySeq(sword->seqN())) currentProfile().add(sword);
 }
 
 // Undo of a use: the sword rejoins the arc pushed out and invisible until it lands.
@@ -423,8 +419,8 @@ TSwordPlace returnSword(TSword& sword) {
   sword.a = sword.da = 0;
   sword.dodOdl = kSwordShowOffset;
   sword.returning = true;
-  ownedSwords().add(sword.shared_from_this());
-  return ownedSwords().getSwordDim(sword);
+  currentProfile().add(sword.shared_from_this());
+  return currentProfile().getSwordDim(sword);
 }
 
 // The given-back sword's flight has landed: it shows again and slides back in.

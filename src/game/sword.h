@@ -4,9 +4,7 @@
 // owned sword (TSword) lies on an elliptical arc at the lower right of the table, glides
 // to its place, lifts when hovered and slides out when used.
 //
-// Owned swords are kept by TOwnedSwords, sorted by rank. Until player profiles exist the
-// game uses one in-memory instance (ownedSwords()); the profile will own that list and
-// ownedSwords() will hand out the current profile's.
+// Owned swords are kept by TOwnedSwords, sorted by rank: the player's profile is one.
 #include <list>
 #include <memory>
 #include <string>
@@ -103,9 +101,6 @@ class TOwnedSwords {
   // The sword kinds of the ranks 2..14 that no owned sword has.
   SwordDataList getPotencialWildCards() const;
 };
-
-// The owned swords of the player (the in-memory stand-in for the profile's list).
-TOwnedSwords& ownedSwords();
 
 // Catalogue ----------------------------------------------------------------------------
 

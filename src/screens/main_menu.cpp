@@ -11,6 +11,7 @@
 #include "frame/frame.h"
 #include "game/level_manager.h"
 #include "game/main_game.h"
+#include "progress/profile.h"
 
 namespace {
 constexpr float kChoiceWidth = 320;
@@ -19,10 +20,16 @@ constexpr float kChoiceLeft = 512 - kChoiceWidth / 2;
 }  // namespace
 
 const TMainMenu::Choice TMainMenu::kChoices[kChoiceCount] = {
-    {"Free play", "FREE-PLAY", 380},
-    {"View the levels", "VIEW-LEVELS", 450},
-    {"Quit", "END", 520},
+    {"Free play", "FREE-PLAY", 400},
+    {"View the levels", "VIEW-LEVELS", 465},
+    {"Quit", "END", 530},
+    {"New quest", "NEW-QUEST", 270},
+    {"Continue the quest", "RESUME-QUEST", 335},
 };
+
+bool TMainMenu::available(int i) {
+  return std::string(kChoices[i].result) != "RESUME-QUEST" || currentProfile().canResumeQuest();
+}
 
 TMainMenu& mainMenu() {
   static TMainMenu* const instance = new TMainMenu;  // lives as long as the process
@@ -51,7 +58,7 @@ void TMainMenu::update() {
   hovered_ = -1;
   if (mouse && wynik.empty()) {
     for (int i = 0; i < kChoiceCount; ++i)
-      if (mouse->inRect(static_cast<int>(kChoiceLeft), static_cast<int>(kChoices[i].y),
+      if (available(i) && mouse->inRect(static_cast<int>(kChoiceLeft), static_cast<int>(kChoices[i].y),
                         static_cast<int>(kChoiceWidth), static_cast<int>(kChoiceHeight)))
         hovered_ = i;
     if (hovered_ >= 0) mouse->setCursor("over");
@@ -65,7 +72,10 @@ void TMainMenu::update() {
     wynik = "END";
   }
   if (wynik == "FREE-PLAY") {
-    // Free play deals a random level of the stages reached.
+    // Free play deals a random level of the stages reached, with a level's undos.
+    TProfile& profile = currentProfile();
+    profile.tryb = "FREE-PLAY";
+    profile.undos = profile.undosPerLevel();
     mainGame().setLevel(levelManager().getRandomLevel());
     if (!mainGame().level) std::fprintf(stderr, "No level to play\n");
   }
@@ -105,7 +115,7 @@ void TMainMenu::draw() {
     setAlpha(0.35f + 0.65f * glow_[i]);
     drawRect(kChoiceLeft, c.y, kChoiceWidth, 2);
     drawRect(kChoiceLeft, c.y + kChoiceHeight - 2, kChoiceWidth, 2);
-    setAlpha(1);
+    setAlpha(available(i) ? 1.0f : 0.35f);
     const int shade = static_cast<int>(220 + 35 * glow_[i]);
     setColor(shade, shade - static_cast<int>(20 * (1 - glow_[i])), static_cast<int>(190 - 60 * glow_[i]));
     drawText(c.label, static_cast<float>(512 - textWidth(c.label) / 2),

@@ -1,6 +1,6 @@
 #pragma once
-// TEMPORARY title screen: fades in, shows the window title and two choices, and fades
-// out with the chosen result. The real title screen replaces it.
+// TEMPORARY title screen: fades in, shows the window title and its choices, and fades out
+// with the chosen result. The real title screen replaces it.
 
 #include <string>
 
@@ -19,8 +19,10 @@ class TMainMenu : public TEkran {
     const char* result;
     float y;
   };
-  static constexpr int kChoiceCount = 3;
+  static constexpr int kChoiceCount = 5;
   static const Choice kChoices[kChoiceCount];
+  // "Continue the quest" only when the player has a quest level to resume.
+  static bool available(int i);
   // The choice under the mouse, -1 when none.
   int hovered() const { return hovered_; }
 

@@ -171,20 +171,13 @@ TEST(FreePlayRun, AScriptedPlayerClearsALevelFromTheTitleToTheSummary) {
 
   ScriptedPlayer script;
   player = &script;
-  // The level's result reaches the profile through this hook; start-up installs the
-  // game's hooks, so the watch goes on top at the first frame.
+  // The level's result as the table hands it over at the level's end (free play keeps no
+  // record in the profile).
   std::vector<Recorded> recorded;
-  bool wrapped = false;
   frameObserver() = [&] {
-    if (!wrapped) {
-      wrapped = true;
-      auto inner = mainGameHooks().recordLevel;
-      mainGameHooks().recordLevel = [inner, &recorded](int total) {
-        const TMainGame& g = mainGame();
-        recorded.push_back({total, static_cast<int>(g.level->cards.size()), g.level->driveMN});
-        if (inner) inner(total);
-      };
-    }
+    const TMainGame& g = mainGame();
+    if (recorded.empty() && g.recordedTotal != 0 && g.level)
+      recorded.push_back({g.recordedTotal, static_cast<int>(g.level->cards.size()), g.level->driveMN});
     player->onFrame();
   };
 

@@ -20,6 +20,7 @@
 #include "game/flight.h"
 #include "game/level.h"
 #include "game/table_state.h"
+#include "progress/profile.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ TEST_F(Undo, EveryMoveIsTakenBackExactly) {
   swordKind->id = 206;
   swordCatalogue().push_back(swordKind);
   const auto ownsPickedSword = [] {
-    return std::any_of(ownedSwords().swords.begin(), ownedSwords().swords.end(),
+    return std::any_of(currentProfile().swords.begin(), currentProfile().swords.end(),
                        [](const SwordPtr& s) { return s->cardKind() && s->cardKind()->id == 206; });
   };
 
@@ -168,7 +169,7 @@ TEST_F(Undo, EveryMoveIsTakenBackExactly) {
     if (swordCard) level.removeCard(*swordCard);
   }
   // The used sword is given back to the player; the picked-up one is taken away again.
-  EXPECT_EQ(std::count(ownedSwords().swords.begin(), ownedSwords().swords.end(), sword), 1);
+  EXPECT_EQ(std::count(currentProfile().swords.begin(), currentProfile().swords.end(), sword), 1);
   EXPECT_FALSE(ownsPickedSword());
   swordCatalogue().clear();
 }
@@ -302,11 +303,11 @@ TEST_F(Undo, NewMagicCardIsLostAgain) {
   playCard(top);
   landAll();
   ASSERT_EQ(top->cd->notFound, 0);
-  ASSERT_TRUE(magicCollection().haveMagic(302)) << "found when its flight landed";
+  ASSERT_TRUE(currentProfile().haveMagic(302)) << "found when its flight landed";
   ASSERT_TRUE(undoLastEvent());
   landAll();
   EXPECT_EQ(top->cd->notFound, 1);
-  EXPECT_FALSE(magicCollection().haveMagic(302));
+  EXPECT_FALSE(currentProfile().haveMagic(302));
 }
 
 }  // namespace

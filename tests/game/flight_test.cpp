@@ -18,6 +18,7 @@
 #include "engine/random.h"
 #include "game/level.h"
 #include "game/table_state.h"
+#include "progress/profile.h"
 
 namespace {
 
@@ -301,8 +302,8 @@ TEST_F(Flight, NewMagicCardIsFoundOnlyOnce) {
     framesToLand(flyCardToSpot(card, 600, 600));
   }
   EXPECT_EQ(magic->notFound, 0);
-  ASSERT_EQ(magicCollection().magicCards.size(), 1u);
-  EXPECT_EQ(magicCollection().magicCards.front(), magic);
+  ASSERT_EQ(currentProfile().magicCards.size(), 1u);
+  EXPECT_EQ(currentProfile().magicCards.front(), magic);
   EXPECT_EQ(captionsOnScreen(), std::vector<std::string>{"new-magic-card"});
 }
 
@@ -310,8 +311,8 @@ TEST_F(Flight, SwordGoesBackToItsPlaceAndShowsOnLanding) {
   const SwordPtr sword = std::make_shared<TSword>();
   const FlightPtr f = flySwordBack(sword, 600, 600);
   // Given back at once, hidden at its place on the arc until the flight brings it there.
-  ASSERT_EQ(ownedSwords().swords, (SwordList{sword}));
-  const TSwordPlace place = ownedSwords().getSwordDim(*sword);
+  ASSERT_EQ(currentProfile().swords, (SwordList{sword}));
+  const TSwordPlace place = currentProfile().getSwordDim(*sword);
   EXPECT_FLOAT_EQ(f->x2, place.x);
   EXPECT_FLOAT_EQ(f->y2, place.y);
   EXPECT_EQ(sword->a, 0);
@@ -331,9 +332,9 @@ TEST_F(Flight, PickedSwordIsCreatedOnceAtItsAngle) {
   framesToLand(f);
   swordCatalogue().clear();
   // The sword joins the arc turned from the card's last angle by a quarter turn.
-  ASSERT_EQ(ownedSwords().swords.size(), 1u);
-  EXPECT_EQ(ownedSwords().swords.front()->sd, swordKind);
-  EXPECT_FLOAT_EQ(ownedSwords().swords.front()->rot, 40 - 90);
+  ASSERT_EQ(currentProfile().swords.size(), 1u);
+  EXPECT_EQ(currentProfile().swords.front()->sd, swordKind);
+  EXPECT_FLOAT_EQ(currentProfile().swords.front()->rot, 40 - 90);
   EXPECT_EQ(sounds, std::vector<std::string>{"spec-card-find"});
 }
 

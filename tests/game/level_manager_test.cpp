@@ -3,6 +3,7 @@
 // free-play pick and the stage records.
 
 #include "game/level_manager.h"
+#include "progress/profile.h"
 
 #include <gtest/gtest.h>
 
@@ -155,14 +156,10 @@ struct Picks {
 
 Picks pickMany(int n) {
   Picks picks;
-  int level = 0, stage = 0;
-  stageLinks().setFreeLevel = [&](int l, int s) {
-    level = l;
-    stage = s;
-  };
   for (int i = 0; i < n; ++i) {
-    level = stage = 0;
+    currentProfile().freeLevelNumber = currentProfile().freeStageNumber = 0;
     const LevelPtr picked = levelManager().getRandomLevel();
+    const int level = currentProfile().freeLevelNumber, stage = currentProfile().freeStageNumber;
     if (!picked) {
       ++picks.nulls;
       continue;
@@ -182,14 +179,20 @@ TEST_F(LevelManagerTest, FreePlayPicksOnlyReachedStagesAndExistingLevels) {
   writeStages(5, stage(1, 1, 1, 1, 1, 3) + stage(2, 2, 2, 1, 1, 4) + stage(3, 3, 3, 1, 1, 2) +
                      stage(4, 4, 1, 1, 1, 4) + stage(5, 5, 1, 1, 1, 4));
 
-  // No profile: stage 1 only.
+  // No stage records: stage 1 only.
   Picks picks = pickMany(60);
   EXPECT_EQ(picks.nulls, 0);
   EXPECT_EQ(picks.seen, (std::set<std::pair<int, int>>{{1, 1}, {1, 2}, {1, 3}}));
 
   // Records for stages 1 to 3: levels of those stages only, every one of them reachable.
-  stageLinks().highestStageRecord = [] { return 3; };
-  stageLinks().hasStageRecord = [](int s) { return s >= 1 && s <= 3; };
+  const auto recordsFor = [](std::initializer_list<int> ids) {
+    currentProfile().stages.clear();
+    for (const int id : ids) {
+      currentProfile().stages.push_back(std::make_shared<TStageData>());
+      currentProfile().stages.back()->id = id;
+    }
+  };
+  recordsFor({1, 2, 3});
   picks = pickMany(400);
   EXPECT_EQ(picks.nulls, 0);
   std::set<std::pair<int, int>> expected;
@@ -199,7 +202,7 @@ TEST_F(LevelManagerTest, FreePlayPicksOnlyReachedStagesAndExistingLevels) {
   EXPECT_EQ(picks.seen, expected);
 
   // A record for stage 3 only (stages 1 and 2 erased): picks of 1 or 2 fall back to stage 1.
-  stageLinks().hasStageRecord = [](int s) { return s == 3; };
+  recordsFor({3});
   picks = pickMany(200);
   EXPECT_EQ(picks.nulls, 0);
   for (const auto& [s, l] : picks.seen) EXPECT_TRUE(s == 1 || s == 3) << s << "-" << l;

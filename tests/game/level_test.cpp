@@ -19,6 +19,7 @@
 #include "engine/random.h"
 #include "game/table_state.h"
 #include "support/harness.h"
+#include "progress/profile.h"
 
 namespace {
 
@@ -511,14 +512,13 @@ TEST_F(Level, SwordsFollowStageAndLevel) {
   const Case cases[] = {{1, 1, 0, 0}, {1, 2, 1, 1}, {3, 4, 0, 1}};
   for (const Case& k : cases) {
     SCOPED_TRACE(::testing::Message() << "stage " << k.stage << " level " << k.level);
-    levelLinks().profileExists = [] { return true; };
-    levelLinks().stageID = [&] { return k.stage; };
-    levelLinks().levelID = [&] { return k.level; };
+    currentProfile().stageID = k.stage;
+    currentProfile().levelID = k.level;
     // Owned swords are not dealt: the player has the five.
     auto owned = std::make_shared<TSword>();
     owned->sd = std::make_shared<TSwordData>();
     owned->sd->cd = getCardDataById(205);
-    ownedSwords().swords = {owned};
+    currentProfile().swords = {owned};
     std::set<int> seen;
     for (int seed = 1; seed <= 40; ++seed) {
       seedRnd(seed);
@@ -548,8 +548,8 @@ TEST_F(Level, RevealItemsForceAShareOfTheTable) {
   const Case cases[] = {{{}, 0}, {{"ODKRYCIE-10"}, 2}, {{"ODKRYCIE-20"}, 5}, {{"ODKRYCIE-10", "ODKRYCIE-20"}, 8}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.forced);
-    levelLinks().profileExists = [] { return true; };
-    levelLinks().haveItem = [&](const std::string& id) { return k.items.count(id) > 0; };
+    currentProfile().items.clear();
+    for (const std::string& id : k.items) currentProfile().items.push_back(std::make_shared<TShopItem>(TShopItem{1, id}));
     TLevel level;
     // 29 cards: 3 with obstacles and the hammer may never be forced.
     for (int i = 0; i < 25; ++i) addCard(level, {i + 1, 60.0f + 35 * i, 160.0f + 15 * (i % 20)});
@@ -570,8 +570,7 @@ TEST_F(Level, RevealItemsForceAShareOfTheTable) {
 }
 
 TEST_F(Level, ExtraDeckCardsItemAddsFive) {
-  levelLinks().profileExists = [] { return true; };
-  levelLinks().haveItem = [](const std::string& id) { return id == "DECK-CARDS"; };
+  currentProfile().items = {std::make_shared<TShopItem>(TShopItem{1, "DECK-CARDS"})};
   TLevel level;
   for (int id : {1, 2, 3}) level.deck.push_back(getCardDataById(id));
   level.init(1, 0, 0);
@@ -587,15 +586,14 @@ TEST_F(Level, MagicCardsArePlacedOnlyInTheQuest) {
   const Case cases[] = {{"QUEST", 0, 3}, {"FREE-PLAY", 0, 0}, {"QUEST", 52, 0}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.mode);
-    TLevelLinks& l = levelLinks();
-    l.profileExists = [] { return true; };
-    l.tryb = [&] { return std::string(k.mode); };
-    l.countLevelN = [] { return 4; };
+    currentProfile().clear();
+    currentProfile().tryb = k.mode;
+    currentProfile().stageID = 1;
+    currentProfile().levelID = 4;  // overall level 4
     magicTable() = {{4, 2}};
-    magicCollection().clear();
     // The player owns k.owned magic cards (of the first ranks) and one waits from before.
-    for (int id = 301; id < 301 + k.owned; ++id) magicCollection().magicCards.push_back(getCardDataById(id));
-    magicCollection().awaitingMagicCards = {getCardDataById(340)};
+    for (int id = 301; id < 301 + k.owned; ++id) currentProfile().magicCards.push_back(getCardDataById(id));
+    currentProfile().awaitingMagicCards = {getCardDataById(340)};
     TLevel level;
     for (int i = 0; i < 10; ++i) addCard(level, {i + 1, 80.0f + 90 * i, 300});
     level.CHECK_magicCards();

@@ -16,6 +16,7 @@
 #include "game/main_game.h"
 #include "game/table_state.h"
 #include "support/harness.h"
+#include "progress/profile.h"
 
 namespace {
 
@@ -44,11 +45,8 @@ class MagicTest : public ::testing::Test {
     testing::internal::CaptureStderr();
     loadMagicTableFrom(folder + "/magics.dat");
     tableErrors = testing::internal::GetCapturedStderr();
-    TLevelLinks& links = levelLinks();
-    links.profileExists = [] { return true; };
-    links.tryb = [] { return std::string("QUEST"); };
-    links.countLevelN = [this] { return levelN; };
-    magicCollection().setupAllMagicCards();
+    atLevel(1);
+    currentProfile().setupAllMagicCards();
     seedRnd(2024);
     setFrameStep(1);
     setFakeClock(4'000'000);
@@ -94,7 +92,11 @@ class MagicTest : public ::testing::Test {
   }
 
   TMainGame& game = mainGame();
-  int levelN = 1;
+  // The quest's overall level n: ten levels a stage.
+  static void atLevel(int n) {
+    currentProfile().stageID = (n - 1) / 10 + 1;
+    currentProfile().levelID = (n - 1) % 10 + 1;
+  }
   std::string tableErrors;
 };
 
@@ -130,24 +132,24 @@ TEST_F(MagicTest, DealPlacesTheLevelsCountNeverOnRocksOrIce) {
   } const cases[] = {{1, 0}, {2, 1}, {3, 3}, {4, 4}, {5, 0}, {9, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE("level " + std::to_string(c.levelN));
-    levelN = c.levelN;
+    atLevel(c.levelN);
     const LevelPtr level = tableWithObstacles();
     level->CHECK_magicCards();
     EXPECT_EQ(level->COUNT_magicCards(), c.placed);
     EXPECT_EQ(magicOnObstacles(*level), 0);
     for (const CardPtr& card : level->cards) {
       if (card->cd->isMagic()) {
-        EXPECT_FALSE(magicCollection().haveMagic(card->cd->id));
+        EXPECT_FALSE(currentProfile().haveMagic(card->cd->id));
       }
     }
   }
 }
 
 TEST_F(MagicTest, DealPlacesAwaitingCardsAndStopsAtAFullAlbum) {
-  levelN = 2;
-  magicCollection().addAwaitingMagicCard(getCardDataById(magicIdOfRank(14)));
-  magicCollection().addAwaitingMagicCard(getCardDataById(magicIdOfRank(14)));  // kept once
-  ASSERT_EQ(magicCollection().awaitingMagicCards.size(), 1u);
+  atLevel(2);
+  currentProfile().addAwaitingMagicCard(getCardDataById(magicIdOfRank(14)));
+  currentProfile().addAwaitingMagicCard(getCardDataById(magicIdOfRank(14)));  // kept once
+  ASSERT_EQ(currentProfile().awaitingMagicCards.size(), 1u);
   LevelPtr level = tableWithObstacles();
   level->CHECK_magicCards();
   EXPECT_EQ(level->COUNT_magicCards(), 2);
@@ -157,7 +159,7 @@ TEST_F(MagicTest, DealPlacesAwaitingCardsAndStopsAtAFullAlbum) {
   EXPECT_EQ(magicOnObstacles(*level), 0);
 
   // A full album of 52 gets none.
-  for (int i = 0; i < 52; ++i) magicCollection().magicCards.push_back(std::make_shared<TCardData>());
+  for (int i = 0; i < 52; ++i) currentProfile().magicCards.push_back(std::make_shared<TCardData>());
   level = tableWithObstacles();
   level->CHECK_magicCards();
   EXPECT_EQ(level->COUNT_magicCards(), 0);
@@ -186,26 +188,26 @@ TEST_F(MagicTest, PlayCollectsUndoLosesLevelEndLeavesWaiting) {
 
   game.useCard(played);
   EXPECT_FLOAT_EQ(level->score, 6);
-  EXPECT_FALSE(magicCollection().haveMagic(six->id));  // only when it lands
+  EXPECT_FALSE(currentProfile().haveMagic(six->id));  // only when it lands
   settle();
-  EXPECT_TRUE(magicCollection().haveMagic(six->id));
+  EXPECT_TRUE(currentProfile().haveMagic(six->id));
   EXPECT_EQ(six->notFound, 0);
-  EXPECT_EQ(magicCollection().foundMagicCardsN, 1);
+  EXPECT_EQ(currentProfile().foundMagicCardsN, 1);
 
   ASSERT_TRUE(game.undoLast());
-  EXPECT_FALSE(magicCollection().haveMagic(six->id));
+  EXPECT_FALSE(currentProfile().haveMagic(six->id));
   EXPECT_EQ(six->notFound, 1);
-  EXPECT_EQ(magicCollection().foundMagicCardsN, 0);
+  EXPECT_EQ(currentProfile().foundMagicCardsN, 0);
   settle();
 
   game.useCard(played);
   settle();
-  ASSERT_TRUE(magicCollection().haveMagic(six->id));
+  ASSERT_TRUE(currentProfile().haveMagic(six->id));
   // The level ends with the nine still on the table: it waits; the six was found.
   game._update_STATE_end();
   EXPECT_EQ(game.wynik, "GET-NEXT-LEVEL") << "no level end screen: go on";
-  ASSERT_EQ(magicCollection().awaitingMagicCards.size(), 1u);
-  EXPECT_EQ(magicCollection().awaitingMagicCards.front(), nine);
+  ASSERT_EQ(currentProfile().awaitingMagicCards.size(), 1u);
+  EXPECT_EQ(currentProfile().awaitingMagicCards.front(), nine);
 }
 
 }  // namespace

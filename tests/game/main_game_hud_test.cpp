@@ -32,6 +32,7 @@
 #include "game/level_manager.h"
 #include "game/flight.h"
 #include "game/main_game.h"
+#include "progress/profile.h"
 #include "game/table_state.h"
 #include "gui/button.h"
 #include "gui/digit_font.h"
@@ -306,7 +307,7 @@ class TableUndoButton : public TableHud {
     level->spot = {getCardDataById(5)};  // a six: the five fits
     game.setLevel(level);
     game.setState("NORMAL");
-    game.undos = 1;
+    currentProfile().undos = 1;
     game.dAlpha = game.alpha = 1;
   }
 
@@ -355,7 +356,7 @@ TEST_F(TableUndoButton, TakesThePlayBackAndBrokenRocksStayBroken) {
   EXPECT_EQ(game.Gui->get<TButton>("undo")->_txt, "UNDO x1");
 
   clickUndoButton();
-  EXPECT_EQ(game.undos, 0);
+  EXPECT_EQ(currentProfile().undos, 0);
   EXPECT_EQ(level->cards.back(), top) << "the five lies on top again";
   EXPECT_EQ(level->spot.size(), 1u);
   for (int i = 0; i < 120; ++i) frame();
@@ -370,17 +371,17 @@ TEST_F(TableUndoButton, TakesThePlayBackAndBrokenRocksStayBroken) {
 
 TEST_F(TableUndoButton, AClickWhileThePlayIsLandingUndoesItOnceItHasLanded) {
   frame();
-  game.undos = 2;
+  currentProfile().undos = 2;
   game.useCard(top);
   for (int i = 0; i < 25; ++i) frame();  // the button slides in while the card flies
   ASSERT_FALSE(spotFlights().empty()) << "the five is still on its way";
   ASSERT_EQ(undoActive(), 1);
   clickUndoButton();
   EXPECT_TRUE(game.undoPending);
-  EXPECT_EQ(game.undos, 2) << "nothing spent yet";
+  EXPECT_EQ(currentProfile().undos, 2) << "nothing spent yet";
   for (int i = 0; i < 200 && game.undoPending; ++i) frame();
   EXPECT_FALSE(game.undoPending);
-  EXPECT_EQ(game.undos, 1) << "exactly one undo";
+  EXPECT_EQ(currentProfile().undos, 1) << "exactly one undo";
   EXPECT_TRUE(undoEvents().empty());
   EXPECT_EQ(level->spot.size(), 1u);
   for (int i = 0; i < 120; ++i) frame();
@@ -396,7 +397,7 @@ TEST_F(TableUndoButton, AWaitingUndoIsDroppedWhenTheLevelEnds) {
   game.setState("END");
   game._updateUndo();
   EXPECT_FALSE(game.undoPending);
-  EXPECT_EQ(game.undos, 1);
+  EXPECT_EQ(currentProfile().undos, 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // hand through a combo, the multiplier, the deck, clicks that must do nothing, and undo.
 
 #include "game/main_game.h"
+#include "progress/profile.h"
 
 #include <gtest/gtest.h>
 
@@ -241,7 +242,7 @@ TEST_F(MainGameTest, MultiplierRisesByTheDriveAndJumpsToItsMaximum) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.start) + " + drive " + std::to_string(c.drive));
     deal({9}, 2, {});
-    mainGameHooks().haveItem = [&](const std::string& item) { return c.max7 && item == "MAX-MULTI-7"; };
+    if (c.max7) ownItems({"MAX-MULTI-7"}); else ownItems({});
     clearCaptions();
     game.level->driveMN = c.start;
     game.raiseMultiplier(c.drive);
@@ -380,15 +381,14 @@ TEST_F(MainGameTest, ThePlayClockTicksOncePerSecond) {
   for (const int frameMs : {8, 16, 50}) {
     SCOPED_TRACE(frameMs);
     deal({3}, 9, {});
-    int ticks = 0;
-    mainGameHooks().tickSecond = [&] { ++ticks; };
+    const int before = currentProfile().time;
     game.secondTime = static_cast<int>(millisecs()) + 1000;
     // 3.5 seconds of play.
     for (int t = 0; t < 3500; t += frameMs) {
       advanceFakeClock(static_cast<unsigned>(frameMs));
       game.updatePlay();
     }
-    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(currentProfile().time - before, 3);
   }
 }
 
@@ -401,7 +401,9 @@ TEST_F(MainGameTest, HintsShowOnlyInHintLevels) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.hintLevel << " " << c.runes);
     deal({3}, 2, {});
-    mainGameHooks().hintLevel = [&] { return c.hintLevel; };
+    // The first three levels of the quest are its hint levels.
+    currentProfile().stageID = c.hintLevel ? 1 : 2;
+    currentProfile().levelID = 3;
     game.runesOfTarnwick = c.runes ? 1 : 0;
     // Up to the top of the pulse.
     cardHintPulse() = TCardHintPulse{};
@@ -422,18 +424,18 @@ TEST_F(MainGameTest, UndoAfterAPlayRestoresTheExactState) {
   game.level->score = 7.5f;
   game.level->driveN = 5;
   game.level->driveMN = 1.3f;
-  game.undos = 1;
+  currentProfile().undos = 1;
   game.useCard(cards[0]);  // the sixth card of a drive: a coin
   EXPECT_EQ(game.level->driveN, 6);
   EXPECT_EQ(game.dEndCAlpha, 1);
   // Not while the card is in the air.
   EXPECT_FALSE(game.undo());
-  EXPECT_EQ(game.undos, 1);
+  EXPECT_EQ(currentProfile().undos, 1);
   game.undoPending = false;  // the waiting undo has its own test
   settle();
   ASSERT_EQ(game.level->spot.size(), 2u);
   ASSERT_TRUE(game.undo());
-  EXPECT_EQ(game.undos, 0);
+  EXPECT_EQ(currentProfile().undos, 0);
   EXPECT_FLOAT_EQ(game.level->score, 7);  // restored as a whole number
   EXPECT_EQ(game.level->driveN, 5);
   EXPECT_FLOAT_EQ(game.level->driveMN, 1.3f);
@@ -445,14 +447,14 @@ TEST_F(MainGameTest, UndoAfterAPlayRestoresTheExactState) {
   EXPECT_EQ(game.level->cards.size(), 3u);
   // Nothing left to undo and no undos: nothing happens.
   EXPECT_FALSE(game.undo());
-  EXPECT_EQ(game.undos, 0);
+  EXPECT_EQ(currentProfile().undos, 0);
 }
 
 TEST_F(MainGameTest, UndoWaitsForNormalPlayAndSpendsNothingWhenNothingIsUndone) {
   deal({3}, 2, {6});
-  game.undos = 2;
+  currentProfile().undos = 2;
   EXPECT_FALSE(game.undo());  // empty list
-  EXPECT_EQ(game.undos, 2);
+  EXPECT_EQ(currentProfile().undos, 2);
   game.useCard(cards[0]);
   settle();
   game.setState("WAIT-FOR-CAPTION");
@@ -462,7 +464,7 @@ TEST_F(MainGameTest, UndoWaitsForNormalPlayAndSpendsNothingWhenNothingIsUndone) 
   EXPECT_FALSE(game.undo());
   swordPlay().clickedSword = nullptr;
   EXPECT_TRUE(game.undo());
-  EXPECT_EQ(game.undos, 1);
+  EXPECT_EQ(currentProfile().undos, 1);
 }
 
 TEST_F(MainGameTest, ClearedTableEndsTheLevelOnceTheLastFlightLands) {
@@ -502,7 +504,7 @@ TEST_F(MainGameTest, ControlZAndBackspaceUndo) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     deal({3, 9}, 2, {});
-    game.undos = 1;
+    currentProfile().undos = 1;
     game.useCard(cards[0]);
     settle();
     ASSERT_FALSE(game.level->hasCard(*cards[0]));
@@ -511,7 +513,7 @@ TEST_F(MainGameTest, ControlZAndBackspaceUndo) {
     game._controlKEYBOARD();
     for (int code : k.keys) injectKey(code, false);
     pollSystem();
-    EXPECT_EQ(game.undos, 0);
+    EXPECT_EQ(currentProfile().undos, 0);
     settle();
     EXPECT_TRUE(game.level->hasCard(*cards[0]));
   }
@@ -529,7 +531,7 @@ TEST_F(MainGameTest, ShowCardRevealsTheNextDeckCardAfterASecond) {
   };
   for (const Case& k : {Case{true, true}, Case{false, false}}) {
     SCOPED_TRACE(k.item ? "with the item" : "without it");
-    mainGameHooks().haveItem = [&](const std::string& item) { return k.item && item == "SHOW-CARD"; };
+    if (k.item) ownItems({"SHOW-CARD"}); else ownItems({});
     deal({3}, 2, {6, 7});
     game.deckCardOver = 0;
     game.deckAlpha = game.dDeckAlpha = 0;
@@ -554,12 +556,10 @@ TEST_F(MainGameTest, TheLevelKeepsItsLongestDriveBesideTheProfilesRecord) {
   } const cases[] = {{2, 4, 1}, {10, 10, 0}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.profileBest);
-    int best = k.profileBest;
-    mainGameHooks().longestDrive = [&] { return best; };
-    mainGameHooks().setLongestDrive = [&](int drive) { best = drive; };
+    currentProfile().longestDrive = k.profileBest;
     deal({3, 4, 5, 6}, 2, {});
     for (int i = 0; i < 4; ++i) game.useCard(cards[static_cast<size_t>(i)]);
-    EXPECT_EQ(best, k.profileAfter);
+    EXPECT_EQ(currentProfile().longestDrive, k.profileAfter);
     EXPECT_EQ(game.level->longestDrive, 4) << "whatever the profile's record";
     EXPECT_EQ(game.level->newRecord, k.newRecord);
     settle();
@@ -580,16 +580,18 @@ TEST_F(MainGameTest, LevelEndRecordsScorePlusBonusTimesTheMultiplier) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     resetFlightLists();  // the last case's deck is still flying out
-    std::vector<int> recorded;
-    mainGameHooks().recordLevel = [&](int total) { recorded.push_back(total); };
-    mainGameHooks().haveItem = [&](const std::string& item) { return k.kasa && item == "KASA+5"; };
+    currentProfile().stages.clear();
+    if (k.kasa) ownItems({"KASA+5"}); else ownItems({});
     deal({}, 2, {6, 7});
     game.level->score = 100;
     game.level->driveMN = 1.5f;
     game.updatePlay();  // an empty table in play ends the level
     EXPECT_EQ(game.state, "PERFECT");
-    ASSERT_EQ(recorded.size(), 1u);
-    EXPECT_EQ(recorded[0], k.recorded);
+    const LevelDataPtr record = currentLevelRecord();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->scores, k.recorded);
+    EXPECT_EQ(record->cardsLeft, 0);
+    EXPECT_FLOAT_EQ(record->multiplier, 1.5f);
     EXPECT_EQ(game.recordedTotal, k.recorded);
   }
 }
@@ -631,16 +633,15 @@ TEST_F(MainGameTest, TheInGameMenuRestartsLeavesOrPlaysOn) {
   } const cases[] = {
       {"restart", "QUEST", "RESTART-LEVEL", 0, -1, 1.4f},
       {"MAIN-MENU", "QUEST", "MAIN-MENU", 1, 42, 1.4f},       // the quest keeps its multiplier
-      {"main-menu", "FREE-PLAY", "MAIN-MENU", 1, 42, 1.0f},   // free play drops it
+      {"main-menu", "FREE-PLAY", "MAIN-MENU", 1, -1, 1.0f},   // free play drops it, keeps no record
       {"CONTINUE", "QUEST", "", 0, -1, 1.4f},
       {"", "QUEST", "", 0, -1, 1.4f},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.choice) + " in " + k.mode);
-    int recorded = -1;
-    mainGameHooks().recordLevel = [&](int total) { recorded = total; };
+    currentProfile().stages.clear();
     mainGameHooks().gameMenu = [&] { return std::string(k.choice); };
-    levelLinks().tryb = [&] { return std::string(k.mode); };
+    currentProfile().tryb = k.mode;
     deal({3, 9}, 2, {6});
     game.wynik.clear();
     game.fade = game.dFade = 0;
@@ -650,7 +651,8 @@ TEST_F(MainGameTest, TheInGameMenuRestartsLeavesOrPlaysOn) {
     EXPECT_EQ(game.wynik, k.result);
     EXPECT_EQ(game.dFade, k.result[0] ? 1 : 0);
     EXPECT_EQ(game.fade, k.fade);
-    EXPECT_EQ(recorded, k.recorded);
+    const LevelDataPtr record = currentLevelRecord();
+    EXPECT_EQ(record ? record->scores : -1, k.recorded);
     EXPECT_FLOAT_EQ(game.level->driveMN, k.driveMN);
   }
 }

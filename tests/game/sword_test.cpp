@@ -20,6 +20,7 @@
 #include "game/resource.h"
 #include "game/table_state.h"
 #include "support/harness.h"
+#include "progress/profile.h"
 
 namespace {
 
@@ -101,8 +102,8 @@ class SwordTest : public ::testing::Test {
 
   SwordPtr own(int seq) {
     SwordPtr sword = newSword(kSwordIdOffset + seq);
-    ownedSwords().add(sword);
-    ownedSwords().countSwordsPosition2();
+    currentProfile().add(sword);
+    currentProfile().countSwordsPosition2();
     return sword;
   }
 
@@ -184,7 +185,7 @@ TEST_F(SwordTest, SwordIsAWildCardThatContinuesTheDrive) {
     EXPECT_EQ(swordPlay().clickedSword, sword);
     EXPECT_EQ(game.level->driveN, 2);
     settle();
-    EXPECT_TRUE(ownedSwords().swords.empty());
+    EXPECT_TRUE(currentProfile().swords.empty());
     EXPECT_EQ(game.level->spot.back()->id, kSwordIdOffset + c.sword);
     EXPECT_EQ(undoEvents().back()->typ, eventKind::kUzytoSword);
     EXPECT_EQ(undoEvents().back()->driveN, 1);
@@ -221,13 +222,13 @@ TEST_F(SwordTest, UndoGivesTheSwordBack) {
   settle();
   useSword(game, used);
   settle();
-  ASSERT_EQ(ownedSwords().swords.size(), 1u);
+  ASSERT_EQ(currentProfile().swords.size(), 1u);
   EXPECT_FLOAT_EQ(low->dRot, kSwordFirstAngle);
   ASSERT_TRUE(undoPossible());
 
   ASSERT_TRUE(game.undoLast());
-  EXPECT_EQ(ownedSwords().swords.size(), 2u);
-  EXPECT_EQ(ownedSwords().swords.back(), used);
+  EXPECT_EQ(currentProfile().swords.size(), 2u);
+  EXPECT_EQ(currentProfile().swords.back(), used);
   EXPECT_EQ(game.level->spot.back()->seqN, 5);
   EXPECT_EQ(game.level->driveN, 1);
   EXPECT_FLOAT_EQ(game.level->score, 3);
@@ -279,26 +280,26 @@ TEST_F(SwordTest, PickingUpASwordCard) {
     deal({kSwordIdOffset + 7, 10}, 4);
     own(12);
     if (c.alreadyOwned) own(7);
-    const std::size_t before = ownedSwords().swords.size();
+    const std::size_t before = currentProfile().swords.size();
     game.useCard(cards[0]);
     EXPECT_FALSE(game.level->hasCard(*cards[0]));
     settle();
-    ASSERT_TRUE(ownedSwords().haveSwordBySeq(7));
+    ASSERT_TRUE(currentProfile().haveSwordBySeq(7));
     if (c.alreadyOwned) {
-      EXPECT_EQ(ownedSwords().swords.size(), before);
+      EXPECT_EQ(currentProfile().swords.size(), before);
       EXPECT_TRUE(undoEvents().empty());
       continue;
     }
-    ASSERT_EQ(ownedSwords().swords.size(), before + 1);
+    ASSERT_EQ(currentProfile().swords.size(), before + 1);
     // Sorted by rank: the seven stands before the queen.
-    EXPECT_EQ(ownedSwords().swords.front()->seqN(), 7);
-    EXPECT_FLOAT_EQ(ownedSwords().swords.front()->rot, kSwordFirstAngle);
+    EXPECT_EQ(currentProfile().swords.front()->seqN(), 7);
+    EXPECT_FLOAT_EQ(currentProfile().swords.front()->rot, kSwordFirstAngle);
     ASSERT_EQ(undoEvents().size(), 1u);
     EXPECT_EQ(undoEvents().back()->typ, eventKind::kPickUpSword);
 
     ASSERT_TRUE(game.undoLast());
     settle();
-    EXPECT_FALSE(ownedSwords().haveSwordBySeq(7));
+    EXPECT_FALSE(currentProfile().haveSwordBySeq(7));
     EXPECT_TRUE(game.level->hasCard(*cards[0]));
   }
 }
@@ -313,9 +314,9 @@ TEST_F(SwordTest, ArcPlaceOfANewSword) {
                      {13, kSwordFirstAngle + 2 * kSwordAngleStep}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.seq);
-    EXPECT_FLOAT_EQ(ownedSwords().getSwordRotTemporary(getCardDataById(kSwordIdOffset + c.seq)), c.angle);
+    EXPECT_FLOAT_EQ(currentProfile().getSwordRotTemporary(getCardDataById(kSwordIdOffset + c.seq)), c.angle);
   }
-  const SwordDataList missing = ownedSwords().getPotencialWildCards();
+  const SwordDataList missing = currentProfile().getPotencialWildCards();
   EXPECT_EQ(missing.size(), 11u);
   for (const SwordDataPtr& kind : missing) EXPECT_TRUE(kind->cd->seqN != 4 && kind->cd->seqN != 10);
 }
@@ -345,12 +346,12 @@ TEST_F(SwordTest, GiftOfThreeSwordsTakesOnlyMissingRanks) {
   } const cases[] = {{0, 3}, {11, 13}, {12, 13}, {13, 13}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.owned);
-    ownedSwords().swords.clear();
-    for (int seq = 2; seq < 2 + c.owned; ++seq) ownedSwords().swords.push_back(newSword(kSwordIdOffset + seq));
+    currentProfile().swords.clear();
+    for (int seq = 2; seq < 2 + c.owned; ++seq) currentProfile().swords.push_back(newSword(kSwordIdOffset + seq));
     add3WildCards();
-    EXPECT_EQ(ownedSwords().swords.size(), c.after);
+    EXPECT_EQ(currentProfile().swords.size(), c.after);
     int previous = 0;
-    for (const SwordPtr& sword : ownedSwords().swords) {
+    for (const SwordPtr& sword : currentProfile().swords) {
       EXPECT_GT(sword->seqN(), previous);  // sorted, no rank twice
       previous = sword->seqN();
     }
@@ -359,15 +360,15 @@ TEST_F(SwordTest, GiftOfThreeSwordsTakesOnlyMissingRanks) {
 
 TEST_F(SwordTest, ANewsletterSignUpDuringPlayGivesThreeSwords) {
   deal({9}, 4);
-  ownedSwords().swords.clear();
+  currentProfile().swords.clear();
   int asked = 0;
   mainGameHooks().newsletterCheck = [&] { return ++asked == 2; };  // signs up in the second frame
   game.updatePlay();
-  EXPECT_TRUE(ownedSwords().swords.empty());
+  EXPECT_TRUE(currentProfile().swords.empty());
   game.updatePlay();
-  EXPECT_EQ(ownedSwords().swords.size(), 3u);
+  EXPECT_EQ(currentProfile().swords.size(), 3u);
   game.updatePlay();
-  EXPECT_EQ(ownedSwords().swords.size(), 3u) << "one gift per sign-up";
+  EXPECT_EQ(currentProfile().swords.size(), 3u) << "one gift per sign-up";
 }
 
 TEST_F(SwordTest, NewLevelShowsASwordCaughtMidUse) {
@@ -381,7 +382,7 @@ TEST_F(SwordTest, NewLevelShowsASwordCaughtMidUse) {
   frame();
   EXPECT_FALSE(game.swordInUse());
   EXPECT_EQ(sword->da, 1);
-  EXPECT_EQ(ownedSwords().swords.size(), 1u);
+  EXPECT_EQ(currentProfile().swords.size(), 1u);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 #pragma once
-// The card game keeps its single instances (the table, the catalogue of stages), the hooks
-// of parts not built yet and its live lists (flights, undo events, tokens, swords, magic
-// cards) in globals; every card-game test starts and ends with a fresh table and none.
+// The card game keeps its single instances (the table, the catalogue of stages, the player's
+// profile), the hooks of parts not built yet and its live lists (flights, undo events,
+// tokens) in globals; every card-game test starts and ends with a fresh table and none.
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -21,16 +22,18 @@
 #include "game/main_game.h"
 #include "game/resource.h"
 #include "game/sword.h"
+#include "progress/profile_manager.h"
 
 inline void resetTableState() {
   mainGame() = TMainGame{};
-  levelLinks() = TLevelLinks{};
   mainGameHooks() = TMainGameHooks{};
-  stageLinks() = TStageLinks{};
   levelManager().stages.clear();
-  ownedSwords().swords.clear();
+  // A fresh player past the first stage (its hints and its rule for level 2), with the
+  // undo a level gives.
+  profileManager() = TProfileManager{};
+  currentProfile().stageID = 2;
+  currentProfile().undos = 1;
   swordPlay() = TSwordPlay{};
-  magicCollection().clear();
   magicTable().clear();
   resourcesInPlay().clear();
   resetFlightLists();
@@ -42,6 +45,19 @@ inline void resetTableState() {
   liveRotParts().clear();
   captionImages().assign(captionImages().size(), nullptr);
   useFakeClock(true);  // the harness runs every test on the fake clock
+}
+
+// The current player owns exactly these shop items (by power id).
+inline void ownItems(std::initializer_list<const char*> pwrIds) {
+  currentProfile().items.clear();
+  int id = 0;
+  for (const char* pwrId : pwrIds) currentProfile().items.push_back(std::make_shared<TShopItem>(TShopItem{++id, pwrId}));
+}
+
+// The level record the profile keeps for its current stage and level; null when none.
+inline LevelDataPtr currentLevelRecord() {
+  const StageDataPtr stage = currentProfile().getActStage();
+  return stage ? stage->getLevelData(currentProfile().levelID) : nullptr;
 }
 
 // The caption names the table raises.

@@ -19,6 +19,7 @@
 #include "game/sword.h"
 #include "screens/level_preview.h"
 #include "support/harness.h"
+#include "progress/profile.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ namespace {
 
 // The second sample level hides a sword in its deck: drawing it puts it on the sword arc.
 TEST_F(LevelPreview, ASwordDrawnFromTheDeckGoesToTheArc) {
-  ownedSwords().swords.clear();
+  currentProfile().swords.clear();
   TMainGame& game = mainGame();
   game.setLevel(loadLevel("data/levels/level-02.lvl", 0, 0, 0));
   game.prepare();
@@ -163,11 +164,11 @@ TEST_F(LevelPreview, ASwordDrawnFromTheDeckGoesToTheArc) {
     injectMouseButton(1, false);
   }
   run(200);
-  ASSERT_EQ(ownedSwords().swords.size(), 1u);
-  EXPECT_EQ(ownedSwords().swords.front()->sd->cd->seqN, 7);
+  ASSERT_EQ(currentProfile().swords.size(), 1u);
+  EXPECT_EQ(currentProfile().swords.front()->sd->cd->seqN, 7);
   if (const char* keep = std::getenv("TARNWICK_KEEP_SCREENSHOTS"))
     saveBackBuffer(std::string(keep) + "/sword.png");
-  ownedSwords().swords.clear();
+  currentProfile().swords.clear();
 }
 
 }  // namespace

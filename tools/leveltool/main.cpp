@@ -30,6 +30,7 @@
 #include "game/level_manager.h"
 #include "game/sword.h"
 #include "players.h"
+#include "progress/profile.h"
 
 namespace fs = std::filesystem;
 using namespace leveltool;
@@ -148,7 +149,7 @@ struct SensibleStats {
 // One run through a whole stage by the sensible player, holding on to the swords found.
 StageRun runStage(const std::vector<std::string>& paths, int stage, int seed, CoverCache& cache,
                   std::vector<SensibleStats>& perLevel) {
-  ownedSwords().swords.clear();
+  currentProfile().swords.clear();
   StageRun run;
   for (std::size_t k = 0; k < paths.size(); ++k) {
     LevelPtr lvl = deal(paths[k], stage, static_cast<int>(k) + 1, seed + static_cast<int>(k) * 104729);
@@ -402,7 +403,7 @@ int checkMode(const CheckOptions& opt) {
     const OracleStats st = runOracle(opt.file, 1, 1, opt.deals, opt.seed, cache);
     SensibleStats sp;
     for (int d = 0; d < opt.deals; ++d) {
-      ownedSwords().swords.clear();
+      currentProfile().swords.clear();
       sp.add(playSensible(deal(opt.file, 1, 1, opt.seed + d), opt.file, cache));
     }
     const bool ok = st.deals > 0 && st.cards > 0 && st.share() > kOracleBar;
@@ -442,7 +443,7 @@ int checkMode(const CheckOptions& opt) {
         const OracleStats st = runOracle(path, stage, static_cast<int>(k) + 1, opt.deals, opt.seed + n * 13, cache);
         if (!wholeStage)
           for (int d = 0; d < opt.deals; ++d) {
-            ownedSwords().swords.clear();
+            currentProfile().swords.clear();
             perLevel[k].add(playSensible(deal(path, stage, static_cast<int>(k) + 1, opt.seed + n * 17 + d), path, cache));
           }
         const SensibleStats& sp = perLevel[k];

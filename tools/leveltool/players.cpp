@@ -13,6 +13,7 @@
 #include "game/main_game.h"
 #include "game/resource.h"
 #include "game/sword.h"
+#include "progress/profile.h"
 
 namespace leveltool {
 namespace {
@@ -207,12 +208,11 @@ bool buildTable(const TLevel& level, const std::string& key, CoverCache& cache, 
 OracleResult solveOracle(const Table& table, long nodeLimit) { return Search(table, nodeLimit).run(); }
 
 void setQuestPosition(int stage, int level) {
-  TLevelLinks& links = levelLinks();
-  links.profileExists = [] { return true; };
-  links.stageID = [stage] { return stage; };
-  links.levelID = [level] { return level; };
-  links.tryb = [] { return std::string("FREE-PLAY"); };  // no magic cards: they only add points
-  links.haveItem = [](const std::string&) { return false; };
+  TProfile& profile = currentProfile();
+  profile.stageID = stage;
+  profile.levelID = level;
+  profile.tryb = "FREE-PLAY";  // no magic cards: they only add points
+  profile.items.clear();
 }
 
 PlayResult playSensible(const LevelPtr& level, const std::string& key, CoverCache& cache) {
@@ -268,7 +268,7 @@ PlayResult playSensible(const LevelPtr& level, const std::string& key, CoverCach
     }
     // Stuck: a sword that makes an uncovered card fit.
     SwordPtr helpful;
-    for (const SwordPtr& sword : ownedSwords().swords) {
+    for (const SwordPtr& sword : currentProfile().swords) {
       const CardDataPtr kind = sword->cardKind();
       if (!kind) continue;
       for (const CardPtr& c : level->cards)

@@ -1,0 +1,397 @@
+// The player's profile: its file, the quest's progress and the level in progress.
+#include "progress/profile.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/globals.h"
+#include "data/record_file.h"
+#include "engine/files.h"
+#include "engine/numbers.h"
+#include "engine/text.h"
+#include "game/main_game.h"
+#include "progress/profile_manager.h"
+
+namespace {
+
+// More entries than any real profile holds: a damaged count cannot make a load run away.
+constexpr int kMaxListEntries = 100000;
+
+int readInt(const TRCMFile& file, const std::string& key, int index = 0) {
+  return truncToInt(file.getFloat(key, index));
+}
+
+void setInt(TRCMFile& file, const std::string& key, int value, int index = 0) {
+  file.setFloat(key, static_cast<float>(value), index);
+}
+
+// The folder part of a file path ("" for a bare name).
+std::string folderOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? "" : path.substr(0, slash);
+}
+
+int listCount(const TRCMFile& file, const std::string& key, const std::string& path) {
+  return readRecordCount(file, key, kMaxListEntries, path);
+}
+
+}  // namespace
+
+std::string TProfile::idOf(const std::string& name) {
+  std::string id;
+  for (const char32_t c : str::toU32(str::upper(name))) {
+    // Written as the 16-bit units a UTF-16 string holds.
+    if (c > 0xFFFF) {
+      const char32_t v = c - 0x10000;
+      id += std::to_string(0xD800 + (v >> 10)) + "-" + std::to_string(0xDC00 + (v & 0x3FF)) + "-";
+    } else {
+      id += std::to_string(static_cast<unsigned>(c)) + "-";
+    }
+  }
+  return id;
+}
+
+std::string TProfile::folder() const { return globals().dataFolder + "/Profiles/" + getMyID(); }
+
+void TProfile::setupAllSwords() {
+  sortSwords();
+  countSwordsPosition2();
+}
+
+bool TProfile::hintLevel() const { return tryb == "QUEST" && stageID <= 1 && levelID <= 3; }
+
+std::string TProfile::getWildCardsString() const {
+  std::string out;
+  for (const SwordPtr& sword : swords) {
+    const CardDataPtr kind = sword->cardKind();
+    if (kind) out += kind->nazwa + " ";
+  }
+  return str::trim(out);
+}
+
+std::string TProfile::getShopItemsString() const {
+  std::string out;
+  for (const ShopItemPtr& item : items) out += std::to_string(item->id) + " ";
+  return str::trim(out);
+}
+
+int TProfile::countPerfects() const {
+  int perfects = 0;
+  for (const StageDataPtr& stageData : stages)
+    for (const LevelDataPtr& level : stageData->levels)
+      if (level->cardsLeft == 0) ++perfects;
+  return perfects;
+}
+
+bool TProfile::haveAward(int id) const { return std::find(awards.begin(), awards.end(), id) != awards.end(); }
+
+bool TProfile::haveSword(int cardId) const {
+  return std::any_of(swords.begin(), swords.end(), [cardId](const SwordPtr& sword) {
+    const CardDataPtr kind = sword->cardKind();
+    return kind && kind->id == cardId;
+  });
+}
+
+// Saving ------------------------------------------------------------------------------------
+
+void TProfile::writeTo(TRCMFile& f) const {
+  f.setString("profile::name", name);
+  setInt(f, "Profile::stageID", stageID);
+  setInt(f, "Profile::levelId", levelID);
+  setInt(f, "Profile::freeStageID", freeStageNumber);
+  setInt(f, "Profile::freeLevelID", freeLevelNumber);
+  setInt(f, "Profile::time", time);
+  setInt(f, "Profile::cardsLightUp", cardsLightUp);
+  f.setString("profile::where", where);
+  setInt(f, "Profile::undos", undos);
+  f.setString("profile::tryb", tryb);
+  setInt(f, "profile::foundMagicCards", foundMagicCardsN);
+  setInt(f, "Profile::questLevel", questLevel || isQuestLevel != 0 ? 1 : 0);
+
+  setInt(f, "profile::stats::longestDrive", longestDrive);
+  f.setFloat("profile::stats::multiplier", multiplier);
+  setInt(f, "profile::stats::score", score);
+  f.setFloat("profile::stats::ALL_SCORES", ALL_SCORES);
+  f.setFloat("profile::stats::ALL_LONGEST_DRIVE", ALL_LONGEST_DRIVE);
+  f.setFloat("profile::stats::ALL_HIGHEST_MULTIPLIER", ALL_HIGHEST_MULTIPLIER);
+
+  setInt(f, "profile::stages::i", static_cast<int>(stages.size()));
+  int n = 0;
+  for (const StageDataPtr& s : stages) {
+    const std::string key = "profile::stages::stage" + std::to_string(++n);
+    setInt(f, key + "::id", s->id);
+    setInt(f, key + "::passed", s->passed);
+    setInt(f, key + "::longestDrive", s->longestDrive);
+    f.setFloat(key + "::highestMultiplier", s->highestMultiplier);
+    setInt(f, key + "::scores", s->scores);
+    setInt(f, key + "::levels::i", static_cast<int>(s->levels.size()));
+    int m = 0;
+    for (const LevelDataPtr& l : s->levels) {
+      const std::string levelKey = "Profile::stages::stage" + std::to_string(n) + "::levels::level" + std::to_string(++m);
+      setInt(f, levelKey, l->id, 0);
+      setInt(f, levelKey, l->passed, 1);
+      setInt(f, levelKey, l->cardsLeft, 2);
+      f.setFloat(levelKey, l->multiplier, 3);
+      setInt(f, levelKey, l->longestDrive, 4);
+      setInt(f, levelKey, l->scores, 5);
+    }
+  }
+
+  const auto writeIds = [&f](const std::string& group, const std::string& entry, const auto& list, auto idOf) {
+    setInt(f, group + "::i", static_cast<int>(list.size()));
+    int k = 0;
+    for (const auto& item : list) setInt(f, group + "::" + entry + std::to_string(++k), idOf(item));
+  };
+  writeIds("profile::swords", "sword", swords, [](const SwordPtr& s) { return s->sd ? s->sd->id : 0; });
+  writeIds("profile::magicCards", "cards", magicCards, [](const CardDataPtr& c) { return c->id; });
+  writeIds("profile::awaitingmagicCards", "cards", awaitingMagicCards, [](const CardDataPtr& c) { return c->id; });
+  writeIds("profile::items", "item", items, [](const ShopItemPtr& item) { return item->id; });
+  setInt(f, "profile::tutorial::i", static_cast<int>(lekcjeTutoriala.size()));
+  int t = 0;
+  for (const std::string& tip : lekcjeTutoriala) f.setString("profile::tutorial::tut" + std::to_string(++t), tip);
+  writeIds("profile::awards", "aw", awards, [](int id) { return id; });
+  writeIds("profile::stageCards", "c", stageCards, [](const CardDataPtr& c) { return c->id; });
+}
+
+bool TProfile::save() const {
+  if (!fullyLoaded) return false;
+  if (name.empty()) return false;  // the stand-in profile of a game without players
+  const std::string dir = folder();
+  if (fileType(dir) != 2) {
+    if (!createFolder(dir)) {
+      std::fprintf(stderr, "Cannot make the profile folder %s\n", dir.c_str());
+      return false;
+    }
+    grantAccess(dir);
+  }
+  // The level first: a profile that says there is a level to resume always has one.
+  if (questLevel && !saveLevel(*questLevel, dir + "/questlevel.lvl")) return false;
+  TRCMFile file;
+  writeTo(file);
+  const std::string path = dir + "/profile.dat";
+  if (!file.save(path)) return false;
+  grantAccess(path);
+  return true;
+}
+
+// Loading -----------------------------------------------------------------------------------
+
+void TProfile::readStandards(const TRCMFile& f) {
+  name = f.getString("Profile::name");
+  stageID = readInt(f, "profile::stageID");
+  stage = levelManager().getStageById(stageID);
+  levelID = readInt(f, "profile::levelID");
+  freeStageNumber = readInt(f, "Profile::freeStageID");
+  freeLevelNumber = readInt(f, "Profile::freeLevelID");
+  time = readInt(f, "profile::time");
+  cardsLightUp = readInt(f, "Profile::cardsLightUp");
+  where = f.getString("profile::where");
+  undos = readInt(f, "profile::undos");
+  tryb = f.getString("profile::tryb");
+  foundMagicCardsN = readInt(f, "profile::foundMagicCards");
+}
+
+void TProfile::readRest(const TRCMFile& f, const std::string& path) {
+  const std::string dir = folderOf(path);
+  if (readInt(f, "profile::questLevel") != 0) {
+    const std::string levelPath = dir + "/questlevel.lvl";
+    if (fileType(levelPath) == 1) {
+      questLevel = loadLevel(levelPath, 0, 0, 0);
+    } else {
+      std::fprintf(stderr, "The saved quest level %s is missing\n", levelPath.c_str());
+    }
+  }
+
+  stages.clear();
+  const int stageCount = listCount(f, "profile::stages::i", path);
+  for (int n = 1; n <= stageCount; ++n) {
+    const std::string key = "profile::stages::stage" + std::to_string(n);
+    auto s = std::make_shared<TStageData>();
+    s->id = readInt(f, key + "::id");
+    s->passed = readInt(f, key + "::passed");
+    s->longestDrive = readInt(f, key + "::longestDrive");
+    s->highestMultiplier = f.getFloat(key + "::highestMultiplier");
+    s->scores = readInt(f, key + "::scores");
+    const int levelCount = listCount(f, key + "::levels::i", path);
+    for (int m = 1; m <= levelCount; ++m) {
+      const std::string levelKey = "Profile::stages::stage" + std::to_string(n) + "::levels::level" + std::to_string(m);
+      auto l = std::make_shared<TLevelData>();
+      l->id = readInt(f, levelKey, 0);
+      l->passed = readInt(f, levelKey, 1);
+      l->cardsLeft = readInt(f, levelKey, 2);
+      l->multiplier = f.getFloat(levelKey, 3);
+      l->longestDrive = readInt(f, levelKey, 4);
+      l->scores = readInt(f, levelKey, 5);
+      s->levels.push_back(l);
+    }
+    stages.push_back(s);
+  }
+
+  longestDrive = readInt(f, "profile::stats::longestDrive");
+  multiplier = f.getFloat("profile::stats::multiplier");
+  score = readInt(f, "profile::stats::score");
+  ALL_SCORES = f.getFloat("profile::stats::ALL_SCORES");
+  ALL_LONGEST_DRIVE = f.getFloat("profile::stats::ALL_LONGEST_DRIVE");
+  ALL_HIGHEST_MULTIPLIER = f.getFloat("profile::stats::ALL_HIGHEST_MULTIPLIER");
+
+  // Each list entry n (from 1) of a group, as an id.
+  const auto forIds = [&](const std::string& group, const std::string& entry, auto use) {
+    const int total = listCount(f, group + "::i", path);
+    for (int n = 1; n <= total; ++n) use(readInt(f, group + "::" + entry + std::to_string(n)));
+  };
+  swords.clear();
+  forIds("profile::swords", "sword", [this](int id) {
+    if (SwordPtr sword = newSword(id)) swords.push_back(sword);
+  });
+  sortSwords();
+
+  const int found = foundMagicCardsN;
+  magicCards.clear();
+  forIds("profile::magicCards", "cards", [this](int id) {
+    if (CardDataPtr kind = getCardDataById(id)) addMagicCard(kind);
+  });
+  foundMagicCardsN = found;
+  awaitingMagicCards.clear();
+  forIds("profile::awaitingmagicCards", "cards", [this](int id) {
+    if (CardDataPtr kind = getCardDataById(id)) addAwaitingMagicCard(kind);
+  });
+  items.clear();
+  forIds("profile::items", "item", [this](int id) {
+    if (ShopItemPtr item = getShopItemById(id)) items.push_back(item);
+  });
+  lekcjeTutoriala.clear();
+  const int tips = listCount(f, "profile::tutorial::i", path);
+  for (int n = 1; n <= tips; ++n) lekcjeTutoriala.push_back(f.getString("profile::tutorial::tut" + std::to_string(n)));
+  awards.clear();
+  forIds("profile::awards", "aw", [this](int id) { awards.push_back(id); });
+  stageCards.clear();
+  forIds("profile::stageCards", "c", [this](int id) {
+    if (CardDataPtr kind = getCardDataById(id)) stageCards.push_back(kind);
+  });
+}
+
+ProfilePtr TProfile::load(const std::string& path, bool light) {
+  if (fileType(path) != 1) return nullptr;
+  const TRCMFile file = openRecordFile(path);
+  auto profile = std::make_shared<TProfile>();
+  if (file._grupa._listaGrup.empty() && fileSize(path) > 0) {
+    // Damaged (cut short, or not a record file): the player's bytes are kept aside rather
+    // than overwritten by the defaults at the next save.
+    const std::string aside = path + ".damaged";
+    std::fprintf(stderr, "The profile %s cannot be read; it is kept as %s\n", path.c_str(), aside.c_str());
+    std::rename(path.c_str(), aside.c_str());
+  }
+  profile->readStandards(file);
+  if (light) {
+    profile->isQuestLevel = readInt(file, "profile::questLevel");
+    profile->fullyLoaded = false;
+    return profile;
+  }
+  profile->readRest(file, path);
+  return profile;
+}
+
+// The quest ------------------------------------------------------------------------------
+
+void TProfile::QUEST_startNew() {
+  levelID = 1;
+  stageID = 1;
+  longestDrive = 0;
+  cardsLightUp = 1;
+  score = 0;
+  questLevel = nullptr;
+  isQuestLevel = 0;
+  swords.clear();
+  awards.clear();
+  items.clear();
+  awaitingMagicCards.clear();
+  magicCards.clear();
+  stageCards.clear();
+  stages.clear();
+  for (const CardDataPtr& kind : magicCardCatalogue())
+    if (kind) kind->notFound = 1;
+  // The tutorial's tips join the lessons here once the tutorial exists.
+  lekcjeTutoriala.clear();
+}
+
+StageDataPtr TProfile::getStageData(int id) const {
+  for (const StageDataPtr& s : stages)
+    if (s->id == id) return s;
+  return nullptr;
+}
+
+int TProfile::getActStageScores() const {
+  const StageDataPtr s = getActStage();
+  return s ? s->scores : 0;
+}
+
+void TProfile::UPDATE_levelAndStage(int total) {
+  if (tryb == "FREE-PLAY") return;
+  StageDataPtr s = getStageData(stageID);
+  if (!s) {
+    s = std::make_shared<TStageData>();
+    s->id = stageID;
+    stages.push_back(s);
+  }
+  LevelDataPtr l = s->getLevelData(levelID);
+  if (!l) {
+    l = std::make_shared<TLevelData>();
+    s->levels.push_back(l);
+  }
+  const LevelPtr& played = mainGame().level;
+  l->id = levelID;
+  l->passed = 1;
+  l->cardsLeft = played ? static_cast<int>(played->cards.size()) : 0;
+  l->scores = total;
+  l->multiplier = played ? played->driveMN : 1;
+  l->longestDrive = played ? played->longestDrive : 0;
+  ALL_HIGHEST_MULTIPLIER = std::max(ALL_HIGHEST_MULTIPLIER, l->multiplier);
+  ALL_SCORES = std::max(ALL_SCORES, static_cast<float>(total));
+  ALL_LONGEST_DRIVE = std::max(ALL_LONGEST_DRIVE, static_cast<float>(longestDrive));
+  s->findTheHighest();
+}
+
+std::string TProfile::getNextLevel() {
+  time = 0;
+  ++levelID;
+  const StagePtr current = levelManager().getStageById(stageID);
+  if (current && levelID <= current->levelCount()) {
+    loadMyLevel();
+    return "MAIN-GAME";
+  }
+  levelID = 1;
+  ++stageID;
+  if (stageID > static_cast<int>(levelManager().stages.size())) {
+    QUEST_startNew();
+    return "END-STORY";
+  }
+  loadMyLevel();
+  stageCards = magicCards;
+  return "MAPA";
+}
+
+void TProfile::eraseStageData(int id) {
+  stages.remove_if([id](const StageDataPtr& s) { return s->id == id; });
+}
+
+void TProfile::loadMyLevel() {
+  stage = levelManager().getStageById(stageID);
+  questLevel = stage ? stage->getLevel(levelID) : nullptr;
+  if (!questLevel) std::fprintf(stderr, "The quest has no level %d in stage %d\n", levelID, stageID);
+  undos = undosPerLevel();
+  if (questLevel && haveItem("MULTI-START")) questLevel->driveMN = 1.5f;
+  foundMagicCardsN = 0;
+  if (questLevel) mainGame().setLevel(questLevel);
+}
+
+ShopItemPtr TProfile::getMyItem2(int id) const {
+  for (const ShopItemPtr& item : items)
+    if (item->id == id) return item;
+  return nullptr;
+}
+
+ShopItemPtr TProfile::getMyItem(const std::string& pwrID) const {
+  for (const ShopItemPtr& item : items)
+    if (item->pwrID == pwrID) return item;
+  return nullptr;
+}
