@@ -1,0 +1,317 @@
+// The player's profile: its file kept exactly, the light and the full load, the quest's
+// progress level by level and stage by stage, and the level in progress kept across a
+// restart.
+
+#include "progress/profile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../game/table_state.h"
+#include "core/globals.h"
+#include "engine/files.h"
+#include "engine/random.h"
+#include "game/card_data.h"
+#include "game/level_manager.h"
+#include "game/main_game.h"
+#include "progress/profile_manager.h"
+#include "support/harness.h"
+
+namespace {
+
+class ProfileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    resetTableState();
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(harness::gameFolder());
+    savedRoot_ = globals().contentRoot;
+    savedData_ = globals().dataFolder;
+    globals().contentRoot = "";
+    globals().dataFolder = harness::makeTempFolder("profiles");
+    createFolder(globals().dataFolder + "/Profiles");
+    static const bool loaded = [] {
+      loadCardCatalogue();
+      loadSwordCatalogue();
+      return true;
+    }();
+    (void)loaded;
+    levelManager().setup();
+    shopItemCatalogue() = {item(1, "UNDO-1"), item(4, "MULTI-START"), item(7, "KASA+5")};
+    seedRnd(7);
+  }
+  void TearDown() override {
+    shopItemCatalogue().clear();
+    resetTableState();
+    globals().contentRoot = savedRoot_;
+    globals().dataFolder = savedData_;
+    std::filesystem::current_path(previous_);
+  }
+
+  static ShopItemPtr item(int id, const char* pwrId) { return std::make_shared<TShopItem>(TShopItem{id, pwrId}); }
+
+  // A player part-way through stage 2 with something in every list.
+  static ProfilePtr busyPlayer() {
+    auto p = std::make_shared<TProfile>();
+    p->name = "Anna";
+    p->tryb = "QUEST";
+    p->stageID = 2;
+    p->levelID = 3;
+    p->freeLevelNumber = 4;
+    p->freeStageNumber = 1;
+    p->time = 75;
+    p->cardsLightUp = 0;
+    p->where = "MAIN-GAME";
+    p->undos = 2;
+    p->longestDrive = 14;
+    p->multiplier = 2.5f;
+    p->score = 12345;
+    p->ALL_SCORES = 4321;
+    p->ALL_LONGEST_DRIVE = 14;
+    p->ALL_HIGHEST_MULTIPLIER = 3.7f;
+    for (int s = 1; s <= 2; ++s) {
+      auto stage = std::make_shared<TStageData>();
+      stage->id = s;
+      stage->passed = s == 1 ? 1 : 0;
+      for (int l = 1; l <= (s == 1 ? 10 : 2); ++l) {
+        auto level = std::make_shared<TLevelData>();
+        level->id = l;
+        level->passed = 1;
+        level->cardsLeft = l % 3;
+        level->multiplier = 1 + 0.1f * static_cast<float>(l);
+        level->longestDrive = l + 5;
+        level->scores = 100 * l + s;
+        stage->levels.push_back(level);
+      }
+      stage->findTheHighest();
+      p->stages.push_back(stage);
+    }
+    for (int id : {205, 211}) p->swords.push_back(newSword(id));
+    for (int id : {301, 320}) p->addMagicCard(getCardDataById(id));
+    p->foundMagicCardsN = 1;
+    p->addAwaitingMagicCard(getCardDataById(333));
+    p->items = {shopItemCatalogue().front(), shopItemCatalogue().back()};
+    p->lekcjeTutoriala = {"DECK", "SWORDS"};
+    p->awards = {4, 8};
+    p->stageCards = {getCardDataById(301)};
+    p->stage = levelManager().getStageById(2);
+    p->questLevel = p->stage->getLevel(3);
+    return p;
+  }
+
+  static std::string profileFile(const TProfile& p) { return p.folder() + "/profile.dat"; }
+
+ private:
+  std::filesystem::path previous_;
+  std::string savedRoot_, savedData_;
+};
+
+TEST_F(ProfileTest, TheFolderNameComesFromTheUpperCasedName) {
+  EXPECT_EQ(TProfile::idOf("Anna"), "65-78-78-65-");
+  EXPECT_EQ(TProfile::idOf("anna"), TProfile::idOf("ANNA")) << "one folder for both";
+  EXPECT_EQ(TProfile::idOf("Zoë"), "90-79-203-") << "codes above 127 in decimal";
+  EXPECT_EQ(TProfile::idOf(""), "");
+}
+
+TEST_F(ProfileTest, AProfileReadsBackWhole) {
+  const ProfilePtr saved = busyPlayer();
+  ASSERT_TRUE(saved->save());
+  const std::string first = harness::readFile(profileFile(*saved));
+
+  const ProfilePtr loaded = TProfile::load(profileFile(*saved));
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->name, "Anna");
+  EXPECT_EQ(loaded->stageID, 2);
+  EXPECT_EQ(loaded->levelID, 3);
+  EXPECT_EQ(loaded->stage, levelManager().getStageById(2));
+  EXPECT_EQ(loaded->freeLevelNumber, 4);
+  EXPECT_EQ(loaded->time, 75);
+  EXPECT_EQ(loaded->cardsLightUp, 0);
+  EXPECT_EQ(loaded->where, "MAIN-GAME");
+  EXPECT_EQ(loaded->undos, 2);
+  EXPECT_EQ(loaded->score, 12345);
+  EXPECT_FLOAT_EQ(loaded->multiplier, 2.5f);
+  EXPECT_FLOAT_EQ(loaded->ALL_HIGHEST_MULTIPLIER, 3.7f);
+  ASSERT_EQ(loaded->stages.size(), 2u);
+  EXPECT_EQ(loaded->stages.front()->levels.size(), 10u);
+  EXPECT_EQ(loaded->stages.back()->levels.back()->scores, 202);
+  EXPECT_EQ(loaded->countPerfects(), saved->countPerfects());
+  EXPECT_EQ(loaded->getWildCardsString(), "5 J");
+  EXPECT_EQ(loaded->getShopItemsString(), "1 7");
+  EXPECT_EQ(loaded->magicCards.size(), 2u);
+  EXPECT_EQ(loaded->foundMagicCardsN, 1) << "the stored count, not the cards read";
+  ASSERT_EQ(loaded->awaitingMagicCards.size(), 1u);
+  EXPECT_EQ(loaded->awaitingMagicCards.front()->id, 333);
+  EXPECT_EQ(loaded->lekcjeTutoriala, (std::list<std::string>{"DECK", "SWORDS"}));
+  EXPECT_EQ(loaded->awards, (std::list<int>{4, 8}));
+  ASSERT_TRUE(loaded->questLevel) << "the level in progress";
+
+  // Written again, the file is the same to the byte.
+  ASSERT_TRUE(loaded->save());
+  EXPECT_EQ(harness::readFile(profileFile(*saved)), first);
+}
+
+// The keys as the game has always written them, in their order (two letter cases, as the
+// older files have them).
+TEST_F(ProfileTest, TheFileKeepsItsKeysAndOrder) {
+  auto p = std::make_shared<TProfile>();
+  p->name = "Bo";
+  ASSERT_TRUE(p->save());
+  const std::string text = harness::readFile(profileFile(*p));
+  std::size_t at = 0;
+  for (const char* key : {"name = \"Bo\"", "stageID = 1", "levelId = 1", "freeStageID = 0", "freeLevelID = 0",
+                          "time = 0", "cardsLightUp = 1", "where = \"\"", "undos = 0", "tryb = \"QUEST\"",
+                          "foundMagicCards = 0", "questLevel = 0", "stats", "longestDrive = 0", "multiplier = 1",
+                          "score = 0", "ALL_SCORES = 0", "stages", "i = 0", "swords", "magicCards",
+                          "awaitingmagicCards", "items", "tutorial", "awards", "stageCards"}) {
+    const std::size_t found = text.find(key, at);
+    ASSERT_NE(found, std::string::npos) << key << " after " << at << " in\n" << text;
+    at = found;
+  }
+  EXPECT_EQ(text.find("stage1"), std::string::npos) << "no stage keys without records";
+}
+
+TEST_F(ProfileTest, ALightLoadReadsTheStandardsAndIsNeverWritten) {
+  const ProfilePtr saved = busyPlayer();
+  ASSERT_TRUE(saved->save());
+  const std::string before = harness::readFile(profileFile(*saved));
+
+  const ProfilePtr light = TProfile::load(profileFile(*saved), true);
+  ASSERT_TRUE(light);
+  EXPECT_EQ(light->stageID, 2);
+  EXPECT_EQ(light->isQuestLevel, 1);
+  EXPECT_FALSE(light->questLevel);
+  EXPECT_TRUE(light->stages.empty()) << "only the standard entries";
+  EXPECT_TRUE(light->swords.empty());
+  EXPECT_FALSE(light->save());
+  EXPECT_EQ(harness::readFile(profileFile(*saved)), before);
+
+  // Nor by the profile manager: a game closed during start-up keeps the whole profile.
+  TProfileManager& manager = profileManager();
+  manager.profiles = {saved};
+  manager.profile = saved;
+  ASSERT_TRUE(manager.save());
+  manager.loadProfiles2();
+  ASSERT_TRUE(manager.profile);
+  EXPECT_FALSE(manager.profile->fullyLoaded);
+  manager.save();
+  EXPECT_EQ(harness::readFile(profileFile(*saved)), before);
+  manager.loadProfiles();
+  ASSERT_TRUE(manager.profile);
+  EXPECT_EQ(manager.profile->stages.size(), 2u);
+  EXPECT_EQ(manager.profile->name, "Anna");
+}
+
+TEST_F(ProfileTest, ACutShortFileLoadsAndIsKeptAside) {
+  const ProfilePtr saved = busyPlayer();
+  ASSERT_TRUE(saved->save());
+  const std::string whole = harness::readFile(profileFile(*saved));
+  for (std::size_t cut = 0; cut < whole.size(); cut += 10) {
+    SCOPED_TRACE(cut);
+    harness::writeFile(profileFile(*saved), whole.substr(0, cut));
+    testing::internal::CaptureStderr();
+    const ProfilePtr loaded = TProfile::load(profileFile(*saved));
+    testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(loaded) << "a damaged profile still gives a player";
+    if (cut > 0) {
+      // What is left of the player's file is not overwritten at the next save.
+      EXPECT_EQ(harness::readFile(profileFile(*saved) + ".damaged"), whole.substr(0, cut));
+    }
+    deleteFile(profileFile(*saved) + ".damaged");
+  }
+}
+
+TEST_F(ProfileTest, AReplayedLevelKeepsTheLatestResultAndTheBestRecord) {
+  TProfile& p = currentProfile();
+  p.stageID = 3;
+  p.levelID = 2;
+  mainGame().level = std::make_shared<TLevel>();
+  mainGame().level->driveMN = 2;
+  mainGame().level->longestDrive = 9;
+  mainGame().level->cards.resize(2);
+  p.UPDATE_levelAndStage(800);
+  mainGame().level->cards.clear();
+  mainGame().level->driveMN = 1.5f;
+  p.UPDATE_levelAndStage(300);
+  ASSERT_EQ(p.stages.size(), 1u);
+  const LevelDataPtr record = p.getActStage()->getLevelData(2);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->scores, 300) << "the latest, not the best";
+  EXPECT_EQ(record->cardsLeft, 0);
+  EXPECT_FLOAT_EQ(record->multiplier, 1.5f);
+  EXPECT_EQ(p.ALL_SCORES, 800);
+  EXPECT_FLOAT_EQ(p.ALL_HIGHEST_MULTIPLIER, 2);
+  EXPECT_EQ(p.getActStageScores(), 300);
+
+  p.tryb = "FREE-PLAY";
+  p.UPDATE_levelAndStage(5000);
+  EXPECT_EQ(p.getActStage()->getLevelData(2)->scores, 300) << "free play keeps no records";
+}
+
+// Level by level through a stage, into the next stage, and past the last one.
+TEST_F(ProfileTest, TheQuestAdvancesLevelByLevelAndStageByStage) {
+  TProfile& p = currentProfile();
+  p.QUEST_startNew();
+  p.items = {shopItemCatalogue().front()};  // "UNDO-1"
+  p.loadMyLevel();
+  ASSERT_TRUE(p.questLevel);
+  EXPECT_EQ(mainGame().level, p.questLevel);
+  EXPECT_EQ(p.undos, 2);
+  const int levels = levelManager().getStageById(1)->levelCount();
+  for (int l = 2; l <= levels; ++l) {
+    EXPECT_EQ(p.getNextLevel(), "MAIN-GAME");
+    EXPECT_EQ(p.levelID, l);
+  }
+  p.addMagicCard(getCardDataById(305));
+  EXPECT_EQ(p.getNextLevel(), "MAPA");
+  EXPECT_EQ(p.stageID, 2);
+  EXPECT_EQ(p.levelID, 1);
+  EXPECT_EQ(p.stageCards, p.magicCards) << "what the new stage began with";
+  EXPECT_EQ(p.time, 0);
+
+  p.stageID = static_cast<int>(levelManager().stages.size());
+  p.levelID = levelManager().getStageById(p.stageID)->levelCount();
+  p.score = 999;
+  EXPECT_EQ(p.getNextLevel(), "END-STORY");
+  EXPECT_EQ(p.stageID, 1);
+  EXPECT_EQ(p.levelID, 1);
+  EXPECT_EQ(p.score, 0);
+  EXPECT_TRUE(p.swords.empty() && p.items.empty() && p.awards.empty() && p.magicCards.empty());
+  EXPECT_FALSE(p.questLevel);
+}
+
+TEST_F(ProfileTest, AStartingItemSetsTheLevelsMultiplier) {
+  TProfile& p = currentProfile();
+  p.items = {shopItemCatalogue().front(), *std::next(shopItemCatalogue().begin())};  // UNDO-1, MULTI-START
+  p.loadMyLevel();
+  ASSERT_TRUE(p.questLevel);
+  EXPECT_FLOAT_EQ(p.questLevel->driveMN, 1.5f);
+  EXPECT_EQ(p.getMaxDriveMultiplier(), 5.0f);
+  p.items.push_back(item(9, "MAX-MULTI-7"));
+  EXPECT_EQ(p.getMaxDriveMultiplier(), 7.0f);
+}
+
+// The level in progress comes back after the game is closed: same table, deck and spot.
+TEST_F(ProfileTest, TheLevelInProgressSurvivesARestart) {
+  const ProfilePtr saved = busyPlayer();
+  const TLevel& level = *saved->questLevel;
+  ASSERT_TRUE(saved->save());
+  const ProfilePtr loaded = TProfile::load(profileFile(*saved));
+  ASSERT_TRUE(loaded && loaded->questLevel);
+  const TLevel& again = *loaded->questLevel;
+  ASSERT_EQ(again.cards.size(), level.cards.size());
+  auto a = level.cards.begin();
+  for (const CardPtr& card : again.cards) {
+    EXPECT_EQ(card->cd, (*a)->cd);
+    EXPECT_FLOAT_EQ(card->x, (*a)->x);
+    EXPECT_FLOAT_EQ(card->y, (*a)->y);
+    ++a;
+  }
+  EXPECT_EQ(again.deck, level.deck);
+  EXPECT_EQ(again.spot, level.spot);
+}
+
+}  // namespace
