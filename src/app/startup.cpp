@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -205,6 +206,9 @@ void loadGameContent() {
   TProfileManager& profiles = profileManager();
   profiles.loadProfiles();
   if (!profiles.profile) profiles.createNewProfile2(kDefaultPlayerName);
+  // However the process ends from here on (the window closed mid-level included), the
+  // player's progress is written; a profile not yet read whole never is.
+  [[maybe_unused]] static const bool saveAtExit = std::atexit([] { profileManager().save(); }) == 0;
   TMainGameHooks& hooks = mainGameHooks();
   hooks.gameMenu = [] { return gameMenu().mainLoop(); };
   hooks.levelEndScreen = [] { return levelSummary().mainLoop(); };

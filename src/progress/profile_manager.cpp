@@ -19,6 +19,8 @@ TProfile& currentProfile() {
 std::string TProfileManager::listPath() { return globals().dataFolder + "/Profiles/profile.dat"; }
 
 bool TProfileManager::save() const {
+  // Start-up makes the data folder; without it there is nowhere to write.
+  if (globals().dataFolder.empty() || fileType(globals().dataFolder) != 2) return false;
   TRCMFile file;
   file.setFloat("Profiles::i", static_cast<float>(profiles.size()));
   file.setString("Profiles::ActProfile", profile && !profile->name.empty() ? profile->getMyID() : "NULL");
