@@ -20,11 +20,11 @@ constexpr float kChoiceLeft = 512 - kChoiceWidth / 2;
 }  // namespace
 
 const TMainMenu::Choice TMainMenu::kChoices[kChoiceCount] = {
-    {"Free play", "FREE-PLAY", 400},
-    {"View the levels", "VIEW-LEVELS", 465},
-    {"Quit", "END", 530},
-    {"New quest", "NEW-QUEST", 270},
-    {"Continue the quest", "RESUME-QUEST", 335},
+    {"Free play", "FREE-PLAY", 424},
+    {"View the levels", "VIEW-LEVELS", 488},
+    {"Quit", "END", 552},
+    {"New quest", "NEW-QUEST", 296},
+    {"Continue the quest", "RESUME-QUEST", 360},
 };
 
 bool TMainMenu::available(int i) {
