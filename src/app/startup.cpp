@@ -37,6 +37,7 @@
 #include "screens/level_preview.h"
 #include "screens/main_menu.h"
 #include "screens/table_overlay.h"
+#include "progress/level_end_screen.h"
 #include "progress/profile_manager.h"
 
 namespace fs = std::filesystem;
@@ -152,7 +153,7 @@ void createInstances() {
   mainMenu();
   levelPreview();
   gameMenu();
-  levelSummary();
+  levelEndScreen();
 }
 
 void setupDataFolders() {
@@ -191,7 +192,7 @@ void initialise() {
 }  // namespace
 
 // Until the loading screen exists, the catalogues load here; the temporary in-game menu
-// and level summary stand in for the options panel and the level end screen.
+// stands in for the options panel.
 void loadGameContent() {
   loadCardCatalogue();
   loadSwordCatalogue();
@@ -202,6 +203,7 @@ void loadGameContent() {
   loadCaptionImages();
   CyfryFont::setup();
   mainGame().setup();
+  levelEndScreen().setup();
   // Now that the catalogues exist the profiles are read whole; play always has a player.
   TProfileManager& profiles = profileManager();
   profiles.loadProfiles();
@@ -211,7 +213,6 @@ void loadGameContent() {
   [[maybe_unused]] static const bool saveAtExit = std::atexit([] { profileManager().save(); }) == 0;
   TMainGameHooks& hooks = mainGameHooks();
   hooks.gameMenu = [] { return gameMenu().mainLoop(); };
-  hooks.levelEndScreen = [] { return levelSummary().mainLoop(); };
 }
 
 bool copyFolderTree(const std::string& from, const std::string& to) {

@@ -6,8 +6,8 @@
 //
 // The table calls its cards, level, flights, undo, swords, tokens, magic cards, particles,
 // captions and its head-up display (main_game_hud.cpp) directly. The parts around it that
-// do not exist yet (sound, awards, the level end screen, the in-game menu, the tutorial,
-// the newsletter) are reached through mainGameHooks(); each entry
+// do not exist yet (sound, awards, the in-game menu, the tutorial, the newsletter) are
+// reached through mainGameHooks(); each entry
 // goes when its part arrives. An empty hook does nothing (or answers "no"), and no rule
 // ever waits for one.
 #include <functional>
@@ -29,11 +29,6 @@ struct TMainGameHooks {
   // and the magic card awards when a magic card is found.
   std::function<void(const std::string& award)> checkAward;
   std::function<void()> checkMagicCardsAwards;
-  // Quest objectives, checked while playing.
-  std::function<void()> updateObjectives;
-  // Level end: what follows a finished level (the level end screen); returns "" to go on
-  // or "LOSE-STAGE". Empty: go on.
-  std::function<std::string()> levelEndScreen;
   // The in-game menu (the options screen over the table); returns its choice: "RESTART",
   // "MAIN-MENU" or anything else to play on. Empty: play on.
   std::function<std::string()> gameMenu;
@@ -87,7 +82,7 @@ class TMainGame : public TEkran {
   float deckHelpA = 0, dDeckHelpA = 0;
   float endA = 0, dEndA = 0;
   float comboA = 0, dComboA = 0;
-  // The last result handed to the profile (recordLevel); shown until a profile keeps it.
+  // The last result the table handed to the profile.
   int recordedTotal = 0;
   // An undo asked for while a move was still landing; it runs as soon as it can.
   bool undoPending = false;

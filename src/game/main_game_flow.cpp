@@ -23,6 +23,7 @@
 #include "game/resource.h"
 #include "game/sword.h"
 #include "gui/gui.h"
+#include "progress/level_end_screen.h"
 #include "progress/profile.h"
 
 namespace {
@@ -128,6 +129,7 @@ void TMainGame::_prepareSelf() {
   actStage = profile.stage;
   allStageScores = profile.getActStageScores();
   actStageData = profile.getActStage();
+  objectiveAchieved = levelEndScreen().getObjectivesTab();
   recordedTotal = 0;
   draw();
 }
@@ -195,6 +197,8 @@ void TMainGame::goMenu() {
       level->driveMN = 1;
     }
     fadeToWhite = 0;
+    // Recorded as at a normal end; the level end screen is not shown.
+    if (level) levelEndScreen()._prepareStats(0);
   }
   // The menu ran its own frames; the next frame step must not jump.
   _prepareDelta();
@@ -314,7 +318,7 @@ void TMainGame::_update_STATE_end() {
   // Magic cards left on the table wait for a later level; the sword state goes with the table.
   if (level) awaitUncollectedMagicCards(*level);
   resetSwordPlay(nullptr);
-  const std::string screen = mainGameHooks().levelEndScreen ? mainGameHooks().levelEndScreen() : "";
+  const std::string screen = levelEndScreen().mainLoop();
   wynik = str::upper(screen) == "LOSE-STAGE" ? "LOSE-STAGE" : "GET-NEXT-LEVEL";
   fade = dFade = 1;
   fadeToWhite = 1;

@@ -19,6 +19,7 @@
 #include "game/sword.h"
 #include "gui/button.h"
 #include "gui/gui.h"
+#include "progress/level_end_screen.h"
 #include "progress/profile.h"
 
 namespace {
@@ -375,7 +376,12 @@ void TMainGame::_update_hint() {
 }
 
 void TMainGame::_update_objectives() {
-  if (mainGameHooks().updateObjectives) mainGameHooks().updateObjectives();
+  if (currentProfile().tryb != "QUEST" || !liveCaptions().empty() || !later(now(), checkTime)) return;
+  // A drive objective can be met in the middle of a level; it is marked once. The
+  // objectives-done screen will announce it.
+  for (std::size_t i = 0; i < objectiveAchieved.size(); ++i)
+    if (objectiveAchieved[i] == 0 && levelEndScreen().objectiveAchieved1(static_cast<int>(i))) objectiveAchieved[i] = 1;
+  checkTime = now() + 500;
 }
 
 namespace {

@@ -29,10 +29,6 @@ TGameMenu& gameMenu() {
   return *instance;
 }
 
-TLevelSummary& levelSummary() {
-  static TLevelSummary* const instance = new TLevelSummary;  // lives as long as the process
-  return *instance;
-}
 
 float TTableOverlay::choiceTop(int i) const {
   return kPanelTop + kPanelHeight - 24 - (static_cast<float>(choices_.size()) - static_cast<float>(i)) * (kChoiceHeight + 12);
@@ -144,18 +140,4 @@ void TGameMenu::fill() {
   lines_ = {"The cards wait for you."};
   choices_ = {{"Play on", "CONTINUE"}, {"Restart the level", "RESTART"}, {"Back to the title", "MAIN-MENU"}};
   escapeResult_ = "CONTINUE";
-}
-
-void TLevelSummary::fill() {
-  const TMainGame& game = mainGame();
-  const int left = game.level ? static_cast<int>(game.level->cards.size()) : 0;
-  const int score = game.level ? truncToInt(game.level->score) : 0;
-  const std::string multiplier = formatOneDecimal(game.level ? game.level->driveMN : 1.0f);
-  heading_ = left == 0 ? "Table cleared!" : "Level over";
-  lines_ = {left == 1 ? "1 card left" : std::to_string(left) + " cards left",
-            "Score " + std::to_string(score) + "   Bonus " + std::to_string(TMainGame::cardsLeftBonus(left)),
-            "Multiplier x" + multiplier,
-            "Level total " + std::to_string(game.recordedTotal)};
-  choices_ = {{"Continue", ""}};
-  escapeResult_ = "";
 }

@@ -1,8 +1,7 @@
 #pragma once
-// TEMPORARY screens over the card table, until the options panel and the level end
-// screen exist: the in-game menu (play on, restart, back to the title) and a summary of
-// the finished level. Both run modally inside the table's frame loop and draw the table,
-// frozen, under a darkened panel.
+// TEMPORARY screen over the card table, until the options panel exists: the in-game menu
+// (play on, restart, back to the title). It runs modally inside the table's frame loop and
+// draws the table, frozen, under a darkened panel.
 
 #include <string>
 #include <vector>
@@ -51,11 +50,4 @@ class TGameMenu : public TTableOverlay {
   void fill() override;
 };
 
-// The finished level's figures; returns "" (go on).
-class TLevelSummary : public TTableOverlay {
- protected:
-  void fill() override;
-};
-
 TGameMenu& gameMenu();
-TLevelSummary& levelSummary();

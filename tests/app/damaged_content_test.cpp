@@ -27,6 +27,7 @@
 #include "frame/frame.h"
 #include "game/flight.h"
 #include "game/main_game.h"
+#include "progress/level_end_screen.h"
 #include "screens/main_menu.h"
 #include "screens/table_overlay.h"
 #include "support/harness.h"
@@ -82,9 +83,8 @@ class BriefPlayer {
       clickAt(512, gameMenu().choiceTop(2) + TTableOverlay::kChoiceHeight / 2);  // back to the title
       return;
     }
-    if (levelSummary().isOpen()) {
-      if (levelSummary().alpha < 1) return;
-      clickAt(512, levelSummary().choiceTop(0) + TTableOverlay::kChoiceHeight / 2);
+    if (levelEndScreen().isOpen()) {
+      if (levelEndScreen().state == "WAIT" && frame_ % 20 == 0) press(key::ENTER);
       return;
     }
     if (game.state != "NORMAL" || !flights().empty() || !game.level) return;

@@ -1,13 +1,14 @@
 // The whole game, started as the executable starts it, played by a scripted player that
 // only clicks and presses keys: the title's free play, a level dealt from the stage
 // catalogue and played to its end (a fitting uncovered card when there is one, else the
-// deck, else the end-hand button), the level's summary, back to the title, quit.
+// deck, else the end-hand button), the level end board, back to the title, quit.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,10 @@
 #include "frame/frame.h"
 #include "game/flight.h"
 #include "game/main_game.h"
+#include "gui/gui.h"
+#include "gui/gui_text.h"
+#include "progress/level_end_screen.h"
 #include "screens/main_menu.h"
-#include "screens/table_overlay.h"
 #include "support/harness.h"
 #include "support/scripted_clicks.h"
 
@@ -53,9 +56,9 @@ class ScriptedPlayer {
   std::vector<std::string> statesSeen;
   bool sawTableShot = false;
   bool sawEffectsShot = false;
-  // The summary as the player read it.
-  std::string summaryHeading;
-  std::vector<std::string> summaryLines;
+  // The level end board as the player read it.
+  bool sawBoard = false;
+  std::map<std::string, std::string> board;
 
   void onFrame() {
     ++frame;
@@ -79,11 +82,15 @@ class ScriptedPlayer {
           levelResult = game.wynik;
           phase = LEAVING;
         } else {
-          if (levelSummary().alpha == 1) {
-            keep(levelSummary(), "summary.png");
-            summaryHeading = levelSummary().heading();
-            summaryLines = levelSummary().lines();
-            clickAt(512, levelSummary().choiceTop(0) + TTableOverlay::kChoiceHeight / 2);
+          TLevelEndScreen& end = levelEndScreen();
+          if (end.isOpen() && end.state == "WAIT" && end.dFade == 0 && !sawBoard) {
+            keep(end, "level-end.png");
+            sawBoard = true;
+            for (const char* item : {"free_bonus_value", "free_levelTotal_value", "free_bonustitle0"}) {
+              const auto text = end.Gui->get<TText>(item);
+              board[item] = text && text->_v ? text->_txt : "(hidden)";
+            }
+            clickAt(682, 600);  // "go"
           }
         }
         break;
@@ -199,11 +206,10 @@ TEST(FreePlayRun, AScriptedPlayerClearsALevelFromTheTitleToTheSummary) {
   EXPECT_GE(r.driveMN, 1.0f);
   // What the player was shown: a cleared table, its full bonus, and the total the
   // profile was given.
-  EXPECT_EQ(script.summaryHeading, "Table cleared!");
-  ASSERT_EQ(script.summaryLines.size(), 4u);
-  EXPECT_EQ(script.summaryLines[0], "0 cards left");
-  EXPECT_NE(script.summaryLines[1].find("Bonus 500"), std::string::npos) << script.summaryLines[1];
-  EXPECT_EQ(script.summaryLines[3], "Level total " + std::to_string(r.total));
+  ASSERT_TRUE(script.sawBoard);
+  EXPECT_EQ(script.board["free_bonustitle0"], "Table cleared");
+  EXPECT_EQ(script.board["free_bonus_value"], "500");
+  EXPECT_EQ(script.board["free_levelTotal_value"], std::to_string(r.total));
   EXPECT_GE(r.total, 500);
 }
 

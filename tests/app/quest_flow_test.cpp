@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "../game/table_state.h"
+#include "../progress/game_content_fixture.h"
 #include "app/control.h"
 #include "core/globals.h"
 #include "engine/files.h"
@@ -19,36 +19,12 @@
 
 namespace {
 
-class QuestFlow : public ::testing::Test {
+class QuestFlow : public WithGameContent {
  protected:
   void SetUp() override {
-    resetTableState();
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(harness::gameFolder());
-    savedRoot_ = globals().contentRoot;
-    savedData_ = globals().dataFolder;
-    globals().contentRoot = "";
-    globals().dataFolder = harness::makeTempFolder("quest");
-    static const bool loaded = [] {
-      loadCardCatalogue();
-      loadSwordCatalogue();
-      return true;
-    }();
-    (void)loaded;
-    levelManager().setup();
-    seedRnd(11);
+    WithGameContent::SetUp();
     profileManager().createNewProfile2("Wren");
   }
-  void TearDown() override {
-    resetTableState();
-    globals().contentRoot = savedRoot_;
-    globals().dataFolder = savedData_;
-    std::filesystem::current_path(previous_);
-  }
-
- private:
-  std::filesystem::path previous_;
-  std::string savedRoot_, savedData_;
 };
 
 TEST_F(QuestFlow, ANewQuestDealsItsFirstLevelAndAdvances) {

@@ -204,8 +204,10 @@ TEST_F(MagicTest, PlayCollectsUndoLosesLevelEndLeavesWaiting) {
   settle();
   ASSERT_TRUE(currentProfile().haveMagic(six->id));
   // The level ends with the nine still on the table: it waits; the six was found.
+  goOnAtTheNextBoard();
   game._update_STATE_end();
-  EXPECT_EQ(game.wynik, "GET-NEXT-LEVEL") << "no level end screen: go on";
+  frameObserver() = nullptr;
+  EXPECT_EQ(game.wynik, "GET-NEXT-LEVEL");
   ASSERT_EQ(currentProfile().awaitingMagicCards.size(), 1u);
   EXPECT_EQ(currentProfile().awaitingMagicCards.front(), nine);
 }

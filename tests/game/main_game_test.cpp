@@ -2,7 +2,6 @@
 // hand through a combo, the multiplier, the deck, clicks that must do nothing, and undo.
 
 #include "game/main_game.h"
-#include "progress/profile.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +17,12 @@
 #include "engine/draw.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
+#include "frame/frame.h"
 #include "game/events.h"
 #include "game/drive_trail.h"
 #include "game/flight.h"
 #include "game/table_state.h"
+#include "progress/profile.h"
 #include "support/harness.h"
 
 namespace {
@@ -596,53 +597,57 @@ TEST_F(MainGameTest, LevelEndRecordsScorePlusBonusTimesTheMultiplier) {
   }
 }
 
-TEST_F(MainGameTest, TheLevelEndScreenDecidesTheResult) {
-  struct Case {
-    const char* screen;
-    const char* result;
-  } const cases[] = {{"", "GET-NEXT-LEVEL"}, {"LOSE-STAGE", "LOSE-STAGE"}, {"lose-stage", "LOSE-STAGE"}};
-  for (const Case& k : cases) {
-    SCOPED_TRACE(k.screen);
-    int shown = 0;
-    mainGameHooks().levelEndScreen = [&] {
-      ++shown;
-      return std::string(k.screen);
-    };
-    deal({3, 9, 9, 9, 9, 9}, 2, {});
-    game.END_LEVEL();
-    EXPECT_EQ(game.state, "END") << "five cards left: straight to the end";
-    game.updatePlay();
-    EXPECT_EQ(shown, 1);
-    EXPECT_EQ(game.wynik, k.result);
-    EXPECT_EQ(game.fade, 1);
-    EXPECT_EQ(game.dFade, 1);
-    EXPECT_EQ(game.fadeToWhite, 1);
-    game.updatePlay();
-    EXPECT_EQ(shown, 1) << "the level end screen runs once";
-  }
+// The end state hands over to the level end screen once; the player goes on from it.
+TEST_F(MainGameTest, TheLevelEndScreenRunsOnceAndTheQuestGoesOn) {
+  deal({3, 9, 9, 9, 9, 9}, 2, {});
+  game.level->score = 200;
+  game.END_LEVEL();
+  EXPECT_EQ(game.state, "END") << "five cards left: straight to the end";
+  goOnAtTheNextBoard();
+  game.updatePlay();
+  frameObserver() = nullptr;
+  EXPECT_EQ(game.wynik, "GET-NEXT-LEVEL");
+  EXPECT_EQ(game.fade, 1);
+  EXPECT_EQ(game.dFade, 1);
+  EXPECT_EQ(game.fadeToWhite, 1);
+  EXPECT_EQ(currentProfile().score, 200) << "the level total reaches the player's coins";
+  EXPECT_TRUE(game.level->cards.empty() && game.level->deck.empty()) << "the finished table is cleared";
+  int frames = 0;
+  frameObserver() = [&frames] { ++frames; };
+  game.updatePlay();
+  frameObserver() = nullptr;
+  EXPECT_EQ(frames, 0) << "the level end screen runs once";
 }
 
 TEST_F(MainGameTest, TheInGameMenuRestartsLeavesOrPlaysOn) {
   struct Case {
     const char* choice;
     const char* mode;
+    bool resumable;  // the level on the table is the quest's level in progress
     const char* result;
     float fade;
     int recorded;  // -1: nothing recorded
     float driveMN;
+    int credited;  // added to the player's coins
   } const cases[] = {
-      {"restart", "QUEST", "RESTART-LEVEL", 0, -1, 1.4f},
-      {"MAIN-MENU", "QUEST", "MAIN-MENU", 1, 42, 1.4f},       // the quest keeps its multiplier
-      {"main-menu", "FREE-PLAY", "MAIN-MENU", 1, -1, 1.0f},   // free play drops it, keeps no record
-      {"CONTINUE", "QUEST", "", 0, -1, 1.4f},
-      {"", "QUEST", "", 0, -1, 1.4f},
+      {"restart", "QUEST", true, "RESTART-LEVEL", 0, -1, 1.4f, 0},
+      // Left for the title: recorded as at a normal end ((42 + 150 for two cards) x 1.4),
+      // but a level that can be resumed is paid for when it is finished, not each time
+      // it is left.
+      {"MAIN-MENU", "QUEST", true, "MAIN-MENU", 1, 268, 1.4f, 0},
+      {"MAIN-MENU", "QUEST", false, "MAIN-MENU", 1, 268, 1.4f, 268},
+      {"main-menu", "FREE-PLAY", false, "MAIN-MENU", 1, -1, 1.0f, 192},  // free play drops the multiplier
+      {"CONTINUE", "QUEST", true, "", 0, -1, 1.4f, 0},
+      {"", "QUEST", true, "", 0, -1, 1.4f, 0},
   };
   for (const Case& k : cases) {
-    SCOPED_TRACE(std::string(k.choice) + " in " + k.mode);
+    SCOPED_TRACE(std::string(k.choice) + " in " + k.mode + (k.resumable ? ", resumable" : ""));
     currentProfile().stages.clear();
+    currentProfile().score = 0;
     mainGameHooks().gameMenu = [&] { return std::string(k.choice); };
     currentProfile().tryb = k.mode;
     deal({3, 9}, 2, {6});
+    currentProfile().questLevel = k.resumable ? game.level : nullptr;
     game.wynik.clear();
     game.fade = game.dFade = 0;
     game.level->score = 42.7f;
@@ -654,6 +659,7 @@ TEST_F(MainGameTest, TheInGameMenuRestartsLeavesOrPlaysOn) {
     const LevelDataPtr record = currentLevelRecord();
     EXPECT_EQ(record ? record->scores : -1, k.recorded);
     EXPECT_FLOAT_EQ(game.level->driveMN, k.driveMN);
+    EXPECT_EQ(currentProfile().score, k.credited);
   }
 }
 

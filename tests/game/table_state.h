@@ -12,6 +12,8 @@
 #include "effects/particles.h"
 #include "effects/rot_part.h"
 #include "engine/clock.h"
+#include "engine/input.h"
+#include "frame/frame.h"
 #include "engine/image.h"
 #include "game/card.h"
 #include "game/events.h"
@@ -58,6 +60,19 @@ inline void ownItems(std::initializer_list<const char*> pwrIds) {
 inline LevelDataPtr currentLevelRecord() {
   const StageDataPtr stage = currentProfile().getActStage();
   return stage ? stage->getLevelData(currentProfile().levelID) : nullptr;
+}
+
+// The next modal loop (the level end screen) runs on the fake clock, and the player goes
+// on with Enter once it has had time to show; the loop is given up after 3000 frames.
+inline void goOnAtTheNextBoard() {
+  frameObserver() = [frames = 0]() mutable {
+    advanceFakeClock(17);
+    if (++frames > 90) {
+      injectKey(key::ENTER, true);
+      injectKey(key::ENTER, false);
+    }
+    if (frames == 3000) injectQuit();
+  };
 }
 
 // The caption names the table raises.

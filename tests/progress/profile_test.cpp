@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../game/table_state.h"
+#include "game_content_fixture.h"
 #include "core/globals.h"
 #include "engine/files.h"
 #include "engine/random.h"
@@ -22,33 +22,16 @@
 
 namespace {
 
-class ProfileTest : public ::testing::Test {
+class ProfileTest : public WithGameContent {
  protected:
   void SetUp() override {
-    resetTableState();
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(harness::gameFolder());
-    savedRoot_ = globals().contentRoot;
-    savedData_ = globals().dataFolder;
-    globals().contentRoot = "";
-    globals().dataFolder = harness::makeTempFolder("profiles");
+    WithGameContent::SetUp();
     createFolder(globals().dataFolder + "/Profiles");
-    static const bool loaded = [] {
-      loadCardCatalogue();
-      loadSwordCatalogue();
-      return true;
-    }();
-    (void)loaded;
-    levelManager().setup();
     shopItemCatalogue() = {item(1, "UNDO-1"), item(4, "MULTI-START"), item(7, "KASA+5")};
-    seedRnd(7);
   }
   void TearDown() override {
     shopItemCatalogue().clear();
-    resetTableState();
-    globals().contentRoot = savedRoot_;
-    globals().dataFolder = savedData_;
-    std::filesystem::current_path(previous_);
+    WithGameContent::TearDown();
   }
 
   static ShopItemPtr item(int id, const char* pwrId) { return std::make_shared<TShopItem>(TShopItem{id, pwrId}); }
@@ -103,10 +86,6 @@ class ProfileTest : public ::testing::Test {
   }
 
   static std::string profileFile(const TProfile& p) { return p.folder() + "/profile.dat"; }
-
- private:
-  std::filesystem::path previous_;
-  std::string savedRoot_, savedData_;
 };
 
 TEST_F(ProfileTest, TheFolderNameComesFromTheUpperCasedName) {

@@ -1,4 +1,4 @@
-// The menu and the level summary over the card table, driven with the mouse and keys.
+// The in-game menu over the card table, driven with the mouse and keys.
 
 #include "screens/table_overlay.h"
 
@@ -66,33 +66,6 @@ TEST_F(TableOverlayTest, MenuChoicesAndKeys) {
     EXPECT_LT(frame, 600);
     EXPECT_EQ(gameMenu().alpha, 0) << "faded out before returning";
     frameObserver() = nullptr;
-  }
-}
-
-TEST_F(TableOverlayTest, SummaryShowsTheLevelsFiguresAndGoesOn) {
-  LevelPtr level = newEmptyLevel();
-  level->cards.clear();
-  level->score = 120;
-  level->driveMN = 1.5f;
-  mainGame().level = level;
-  mainGame().recordedTotal = 930;
-  int frame = 0;
-  frameObserver() = [&] {
-    advanceFakeClock(17);
-    if (++frame == 30) {
-      injectKey(key::ENTER, true);
-      injectKey(key::ENTER, false);
-    }
-    if (frame == 600) injectQuit();
-  };
-  EXPECT_EQ(levelSummary().mainLoop(), "");
-  EXPECT_LT(frame, 600);
-  frameObserver() = nullptr;
-  if (const char* keep = std::getenv("TARNWICK_KEEP_SCREENSHOTS")) {
-    cls();
-    levelSummary().alpha = 1;
-    levelSummary().draw();
-    saveBackBuffer(std::string(keep) + "/summary-cleared.png");
   }
 }
 

@@ -1,0 +1,240 @@
+// The level end screen: the level's result and what it credits, the board in each mode,
+// the objective lines, and a stage won or lost at its last level.
+
+#include "progress/level_end_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "game_content_fixture.h"
+#include "core/globals.h"
+#include "core/mouse.h"
+#include "core/virtual_display.h"
+#include "engine/draw.h"
+#include "engine/files.h"
+#include "engine/input.h"
+#include "engine/random.h"
+#include "frame/frame.h"
+#include "game/card_data.h"
+#include "game/level_manager.h"
+#include "game/main_game.h"
+#include "gui/gui.h"
+#include "gui/gui_text.h"
+#include "progress/profile_manager.h"
+#include "support/harness.h"
+
+namespace {
+
+class LevelEndScreen : public WithGameContent {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(harness::openTestGraphics(1024, 768));
+    setVirtualDisplay(1024, 768, 2);
+    WithGameContent::SetUp();
+    mainGame().setup();
+    screen().setup();
+    ASSERT_TRUE(screen().Gui) << "the board's GUI file loads";
+    mouse_ = std::make_unique<TMouse>();
+    flushKeys();
+  }
+
+  static TLevelEndScreen& screen() { return levelEndScreen(); }
+
+  // A played level on the table: its score, cards still on it, its multiplier.
+  static void playedLevel(float score, int cardsLeft, float multiplier) {
+    auto level = std::make_shared<TLevel>();
+    level->score = score;
+    level->driveMN = multiplier;
+    for (int i = 0; i < cardsLeft; ++i) {
+      auto card = std::make_shared<TCard>();
+      card->cd = getCardDataById(1 + i);
+      level->cards.push_back(card);
+    }
+    mainGame().level = level;
+  }
+
+  static std::string text(const char* item) {
+    const auto t = screen().Gui->get<TText>(item);
+    return t ? t->_txt : "(none)";
+  }
+  static bool shown(const char* item) {
+    const GuiObjectPtr o = screen().Gui->getItem(item);
+    return o && o->_v;
+  }
+
+  // Runs the screen until the player presses Enter on the ready board.
+  static std::string runAndGoOn(const char* keepAs = nullptr) {
+    int frames = 0;
+    frameObserver() = [&frames, keepAs] {
+      advanceFakeClock(17);
+      ++frames;
+      if (screen().state == "WAIT" && screen().dFade == 0) {
+        if (const char* dir = std::getenv("TARNWICK_KEEP_SCREENSHOTS"); dir && keepAs) {
+          cls();
+          screen().draw();
+          saveBackBuffer(std::string(dir) + "/" + keepAs);
+          cls();
+        }
+        injectKey(key::ENTER, true);
+        injectKey(key::ENTER, false);
+      }
+      if (frames == 3000) injectQuit();
+    };
+    const std::string result = screen().mainLoop();
+    frameObserver() = nullptr;
+    EXPECT_LT(frames, 3000) << "the board lets the player go on";
+    return result;
+  }
+
+ private:
+  std::unique_ptr<TMouse> mouse_;
+};
+
+TEST_F(LevelEndScreen, TheLevelTotalAndWhatItCredits) {
+  struct Case {
+    float score;
+    int left;
+    float multiplier;
+    bool kasa;
+    int bonus, bonusScore, total;
+  } const cases[] = {
+      {1000, 1, 2.0f, false, 250, 0, 2500},
+      {1000, 1, 2.0f, true, 250, 62, 2624},  // truncate(1250 x 0.05) = 62
+      {100, 0, 1.5f, false, 500, 0, 900},
+      {100, 0, 1.5f, true, 500, 30, 945},    // the board's own +5 %: of score and bonus
+      {10.9f, 4, 1.25f, false, 50, 0, 75},   // truncate(60 x 1.25)
+      {77, 5, 1.0f, false, 0, 0, 77},        // five or more cards: no bonus
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.score << " with " << k.left << " left, x" << k.multiplier
+                                    << (k.kasa ? " and +5 %" : ""));
+    TProfile& p = currentProfile();
+    p.stages.clear();
+    p.score = 1000;
+    p.stageID = 1;
+    p.levelID = 4;
+    if (k.kasa) ownItems({"KASA+5"}); else ownItems({});
+    playedLevel(k.score, k.left, k.multiplier);
+    screen()._prepareStats(1);
+    EXPECT_EQ(screen()._additional, k.bonus);
+    EXPECT_EQ(screen()._bonusScore, k.bonusScore);
+    EXPECT_EQ(screen()._totalScore, k.total);
+    EXPECT_EQ(p.score, 1000 + k.total) << "credited to the player's coins";
+    ASSERT_TRUE(currentLevelRecord());
+    EXPECT_EQ(currentLevelRecord()->scores, k.total);
+    EXPECT_EQ(screen()._allStageScores, k.total) << "the stage's sum includes this level";
+    EXPECT_EQ(text("quest_levelTotal"), k.kasa ? "Level total (+5%)" : "Level total");
+  }
+}
+
+TEST_F(LevelEndScreen, MultipliersShowOneDecimalCut) {
+  EXPECT_EQ(TLevelEndScreen::formatMultiplier(2.5f), "2.5");
+  EXPECT_EQ(TLevelEndScreen::formatMultiplier(12), "12.0");
+  EXPECT_EQ(TLevelEndScreen::formatMultiplier(1.25f), "1.2");
+  EXPECT_EQ(TLevelEndScreen::formatMultiplier(1), "1.0");
+}
+
+TEST_F(LevelEndScreen, EachModeShowsItsOwnBoard) {
+  struct Case {
+    const char* mode;
+    int left;
+    const char* title;  // the one bonus title shown, or null
+    float goX, goY;
+  } const cases[] = {
+      {"QUEST", 0, "quest_bonustitle0", 705, 645},
+      {"QUEST", 3, "quest_bonustitle3", 705, 645},
+      {"FREE-PLAY", 0, "free_bonustitle0", 682, 600},
+      {"FREE-PLAY", 7, nullptr, 682, 600},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.mode << ", " << k.left << " left");
+    currentProfile().tryb = k.mode;
+    playedLevel(300, k.left, 1);
+    screen().prepare();
+    const bool quest = std::string(k.mode) == "QUEST";
+    for (int n = 0; n <= 4; ++n) {
+      for (const char* prefix : {"quest_bonustitle", "free_bonustitle"}) {
+        const std::string item = prefix + std::to_string(n);
+        EXPECT_EQ(shown(item.c_str()), k.title && item == k.title) << item;
+      }
+    }
+    EXPECT_EQ(shown("quest_levelScore_value"), quest);
+    EXPECT_EQ(shown("free_levelScore_value"), !quest);
+    EXPECT_EQ(shown("line1"), quest);
+    EXPECT_FALSE(shown("shop")) << "not until the shop exists";
+    EXPECT_EQ(text(quest ? "quest_levelScore_value" : "free_levelScore_value"), "300");
+    const GuiObjectPtr go = screen().Gui->getItem("go");
+    ASSERT_TRUE(go);
+    EXPECT_NEAR(go->dim->x, k.goX, 1);
+    EXPECT_NEAR(go->dim->y, k.goY, 1);
+  }
+}
+
+TEST_F(LevelEndScreen, ObjectiveLinesNameTheirTargets) {
+  const StagePtr stage = levelManager().getStageById(1);
+  ASSERT_TRUE(stage);
+  stage->objectives = {{TObjective::SCORE, 4850}, {TObjective::PERFECTS, 3}, {TObjective::PERFECTS, 1},
+                       {TObjective::CARDS_LEFT, 12}};
+  currentProfile().stageID = 1;
+  playedLevel(0, 2, 1);
+  screen()._prepareObjectives();
+  std::vector<std::string> lines;
+  for (const TObjectiveText& t : screen().objectivesList) lines.push_back(t.txt);
+  EXPECT_EQ(lines, (std::vector<std::string>{"Score 4850 points in this stage", "Clear 3 levels without cards left",
+                                             "Clear 1 level without cards left",
+                                             "Leave at most 12 cards in this stage"}));
+  EXPECT_EQ(screen().cardsObj, 12);
+}
+
+// The last level of a stage: with the objectives met the quest goes on; with one missed the
+// stage is lost, the magic cards are those held when it began, and it starts again.
+TEST_F(LevelEndScreen, AStageIsWonOrLostAtItsLastLevel) {
+  struct Case {
+    const char* what;
+    int levelId;
+    float stageScoreBefore;
+    const char* result;
+  } const cases[] = {
+      {"objectives met", 10, 4000, ""},
+      {"objectives missed", 10, 100, "LOSE-STAGE"},
+      {"missed, but not the last level", 9, 100, ""},
+  };
+  const StagePtr stage = levelManager().getStageById(1);
+  ASSERT_TRUE(stage);
+  ASSERT_EQ(stage->levelCount(), 10);
+  stage->objectives = {{TObjective::SCORE, 4000}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    TProfile& p = currentProfile();
+    p.tryb = "QUEST";
+    p.stageID = 1;
+    p.levelID = k.levelId;
+    p.stages.clear();
+    auto data = std::make_shared<TStageData>();
+    data->id = 1;
+    auto earlier = std::make_shared<TLevelData>();
+    earlier->id = 1;
+    earlier->scores = static_cast<int>(k.stageScoreBefore);
+    data->levels.push_back(earlier);
+    p.stages.push_back(data);
+    p.stageCards = {getCardDataById(301)};
+    p.magicCards = {getCardDataById(301), getCardDataById(302)};
+    p.awaitingMagicCards = {getCardDataById(303)};
+    playedLevel(0, 6, 1);  // this level adds nothing
+    mainGame().actStage = stage;
+    EXPECT_EQ(runAndGoOn(k.levelId == 10 && k.result[0] ? "level-end-quest.png" : nullptr), k.result);
+    if (std::string(k.result) == "LOSE-STAGE") {
+      EXPECT_EQ(p.magicCards, p.stageCards);
+      EXPECT_TRUE(p.awaitingMagicCards.empty());
+      ASSERT_TRUE(p.questLevel) << "the level is dealt again";
+      EXPECT_EQ(mainGame().level, p.questLevel);
+    } else {
+      EXPECT_EQ(p.magicCards.size(), 2u);
+    }
+  }
+}
+
+}  // namespace
