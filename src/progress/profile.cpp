@@ -106,7 +106,7 @@ void TProfile::writeTo(TRCMFile& f) const {
   setInt(f, "Profile::undos", undos);
   f.setString("profile::tryb", tryb);
   setInt(f, "profile::foundMagicCards", foundMagicCardsN);
-  setInt(f, "Profile::questLevel", questLevel || isQuestLevel != 0 ? 1 : 0);
+  setInt(f, "Profile::questLevel", resumableLevel() || isQuestLevel != 0 ? 1 : 0);
 
   setInt(f, "profile::stats::longestDrive", longestDrive);
   f.setFloat("profile::stats::multiplier", multiplier);
@@ -153,6 +153,11 @@ void TProfile::writeTo(TRCMFile& f) const {
   writeIds("profile::stageCards", "c", stageCards, [](const CardDataPtr& c) { return c->id; });
 }
 
+bool TProfile::resumableLevel() const {
+  // A finished level's table is cleared; there is nothing left of it to resume.
+  return questLevel && !(questLevel->cards.empty() && questLevel->deck.empty() && questLevel->spot.empty());
+}
+
 bool TProfile::save() const {
   if (!fullyLoaded) return false;
   if (name.empty()) return false;  // the stand-in profile of a game without players
@@ -165,7 +170,7 @@ bool TProfile::save() const {
     grantAccess(dir);
   }
   // The level first: a profile that says there is a level to resume always has one.
-  if (questLevel && !saveLevel(*questLevel, dir + "/questlevel.lvl")) return false;
+  if (resumableLevel() && !saveLevel(*questLevel, dir + "/questlevel.lvl")) return false;
   TRCMFile file;
   writeTo(file);
   const std::string path = dir + "/profile.dat";

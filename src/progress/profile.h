@@ -102,6 +102,7 @@ class TProfile : public TOwnedSwords, public TMagicCollection {
   int undosPerLevel() const { return 1 + (haveItem("UNDO-1") ? 1 : 0) + (haveItem("UNDO-2") ? 1 : 0); }
 
  private:
+  bool resumableLevel() const;
   void writeTo(TRCMFile& file) const;
   void readStandards(const TRCMFile& file);
   void readRest(const TRCMFile& file, const std::string& folderPath);

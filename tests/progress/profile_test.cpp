@@ -6,8 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
+#include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "game_content_fixture.h"
@@ -291,6 +298,54 @@ TEST_F(ProfileTest, TheLevelInProgressSurvivesARestart) {
   }
   EXPECT_EQ(again.deck, level.deck);
   EXPECT_EQ(again.spot, level.spot);
+}
+
+// A level whose table the level end screen has cleared is over: nothing comes back of it.
+TEST_F(ProfileTest, AFinishedLevelIsNotKeptToResume) {
+  const ProfilePtr saved = busyPlayer();
+  saved->questLevel->cards.clear();
+  saved->questLevel->deck.clear();
+  saved->questLevel->spot.clear();
+  ASSERT_TRUE(saved->save());
+  const ProfilePtr loaded = TProfile::load(profileFile(*saved));
+  ASSERT_TRUE(loaded);
+  EXPECT_FALSE(loaded->canResumeQuest());
+}
+
+// Saves cut off by a kill at any moment leave the last whole profile, never a broken one.
+TEST_F(ProfileTest, AKillDuringSavesNeverLeavesABrokenProfile) {
+  const ProfilePtr player = busyPlayer();
+  ASSERT_TRUE(player->save());
+  std::mt19937 random(5);
+  int cutShort = 0;
+  for (int round = 0; round < 12; ++round) {
+    SCOPED_TRACE(round);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int i = 0; i < 200; ++i) {
+        player->score = i;
+        player->stages.back()->levels.back()->scores = i;
+        player->save();
+      }
+      std::_Exit(0);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 40000)(random)));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFSIGNALED(status)) ++cutShort;
+    testing::internal::CaptureStderr();
+    const ProfilePtr loaded = TProfile::load(profileFile(*player));
+    const std::string notices = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(notices, "") << "read without complaint";
+    EXPECT_EQ(loaded->name, "Anna");
+    ASSERT_EQ(loaded->stages.size(), 2u);
+    EXPECT_EQ(loaded->stages.back()->levels.back()->scores, loaded->score) << "one save, not two halves";
+    EXPECT_TRUE(loaded->questLevel);
+  }
+  EXPECT_GE(cutShort, 6) << "most rounds are killed in the middle of their saves";
 }
 
 }  // namespace
