@@ -282,6 +282,40 @@ TEST_F(MainGameTest, DrawingFromTheDeckFollowsTheTimingRules) {
   EXPECT_EQ(game.getFirstCard()->seqN, 6);
 }
 
+// The quest's second level teaches the rule: a card from the deck is refused while a card
+// on the table fits the spot.
+TEST_F(MainGameTest, TheSecondQuestLevelRefusesTheDeckWhileACardFits) {
+  struct Case {
+    const char* what;
+    const char* mode;
+    int stage, level;
+    int tableRank;  // on a spot of 2: a 3 fits, a 9 does not
+    bool refused;
+  } const cases[] = {
+      {"stage 1 level 2, a card fits", "QUEST", 1, 2, 3, true},
+      {"stage 1 level 2, nothing fits", "QUEST", 1, 2, 9, false},
+      {"stage 1 level 3", "QUEST", 1, 3, 3, false},
+      {"free play", "FREE-PLAY", 1, 2, 3, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    currentProfile().tryb = k.mode;
+    currentProfile().stageID = k.stage;
+    currentProfile().levelID = k.level;
+    deal({k.tableRank}, 2, {5, 6});
+    game.kartaPominieta = 0;
+    advanceFakeClock(1000);
+    game._update_cardOver();
+    mouse.x = static_cast<int>(game.level->deckHolderX) + 80;
+    mouse.y = static_cast<int>(game.level->deckHolderY) + 60;
+    mouse.leftPressed = 1;
+    game._update_deckOver();
+    mouse.leftPressed = 0;
+    EXPECT_EQ(game.kartaPominieta, k.refused ? 1 : 0);
+    EXPECT_EQ(game.level->deck.size(), k.refused ? 2u : 1u);
+  }
+}
+
 TEST_F(MainGameTest, EmptyDeckCashesTheComboThenOffersTheEndOfTheHand) {
   deal({9, 10}, 2, {});
   game.level->driveN = 7;

@@ -300,6 +300,23 @@ TEST_F(ProfileTest, TheLevelInProgressSurvivesARestart) {
   EXPECT_EQ(again.spot, level.spot);
 }
 
+// Whatever a name holds, it cannot break the profile or the list it is written into.
+TEST_F(ProfileTest, ANameWithRecordCharactersReadsBackWhole) {
+  for (const char* name : {"JO \"ACE\"", "A=B", "{X}", "100%", "\"", "SEMI;COLON", "A,B", " LEAD"}) {
+    SCOPED_TRACE(name);
+    profileManager() = TProfileManager{};
+    profileManager().createNewProfile2(name);
+    currentProfile().score = 77;
+    ASSERT_TRUE(profileManager().save());
+    profileManager() = TProfileManager{};
+    profileManager().loadProfiles();
+    ASSERT_TRUE(profileManager().profile);
+    EXPECT_EQ(currentProfile().name, name);
+    EXPECT_EQ(currentProfile().score, 77) << "the rest of the file is intact";
+    EXPECT_EQ(TProfile::load(profileFile(currentProfile()))->name, name);
+  }
+}
+
 // A level whose table the level end screen has cleared is over: nothing comes back of it.
 TEST_F(ProfileTest, AFinishedLevelIsNotKeptToResume) {
   const ProfilePtr saved = busyPlayer();
