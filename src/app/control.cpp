@@ -34,8 +34,9 @@ std::string Control::NEW_Quest() {
   p.QUEST_startNew();
   p.levelID = 1;
   p.stageID = 1;
-  p.loadMyLevel();
+  // In quest mode before the deal: the deal places magic cards only in the quest.
   p.tryb = "QUEST";
+  p.loadMyLevel();
   if (p.questLevel) mainGame().setLevel(p.questLevel);
   return "STORY";
 }

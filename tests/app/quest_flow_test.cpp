@@ -31,7 +31,11 @@ TEST_F(QuestFlow, ANewQuestDealsItsFirstLevelAndAdvances) {
   TProfile& p = currentProfile();
   p.score = 500;
   p.stageID = 4;
+  p.tryb = "FREE-PLAY";  // the last game was free play
+  magicTable() = {{1, 2}};
   EXPECT_EQ(Control::NEW_Quest(), "STORY");
+  ASSERT_TRUE(p.questLevel);
+  EXPECT_EQ(p.questLevel->COUNT_magicCards(), 2) << "dealt as a quest level, with its magic cards";
   EXPECT_EQ(p.tryb, "QUEST");
   EXPECT_EQ(p.stageID, 1);
   EXPECT_EQ(p.levelID, 1);
