@@ -265,6 +265,16 @@ float TOwnedSwords::getSwordRotTemporary(const CardDataPtr& kind) const {
   return angleAt(index);
 }
 
+float TOwnedSwords::getSwordRot(const CardDataPtr& kind) const {
+  if (!kind) return 0;
+  int index = 0;
+  for (const SwordPtr& sword : swords) {
+    if (sword->seqN() == kind->seqN) return angleAt(index);
+    ++index;
+  }
+  return 0;
+}
+
 TSwordPlace TOwnedSwords::getSwordDim(const TSword& sword) const {
   int index = 0;
   for (const SwordPtr& owned : swords) {

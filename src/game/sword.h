@@ -90,6 +90,8 @@ class TOwnedSwords {
   SwordPtr getMySwordBySeqN(int seq) const;
   // The angle a sword of this card kind would take if it were added now.
   float getSwordRotTemporary(const CardDataPtr& kind) const;
+  // The angle of the owned sword of this card kind's rank; 0 when there is none.
+  float getSwordRot(const CardDataPtr& kind) const;
   // The pushed-out place of an owned sword: position, and its drawing angle; (0, 0, 0)
   // when it is not owned.
   TSwordPlace getSwordDim(const TSword& sword) const;

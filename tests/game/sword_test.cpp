@@ -316,6 +316,9 @@ TEST_F(SwordTest, ArcPlaceOfANewSword) {
     SCOPED_TRACE(c.seq);
     EXPECT_FLOAT_EQ(currentProfile().getSwordRotTemporary(getCardDataById(kSwordIdOffset + c.seq)), c.angle);
   }
+  // The owned ones keep their places; a rank not owned has none.
+  EXPECT_FLOAT_EQ(currentProfile().getSwordRot(getCardDataById(kSwordIdOffset + 10)), kSwordFirstAngle + kSwordAngleStep);
+  EXPECT_FLOAT_EQ(currentProfile().getSwordRot(getCardDataById(kSwordIdOffset + 7)), 0);
   const SwordDataList missing = currentProfile().getPotencialWildCards();
   EXPECT_EQ(missing.size(), 11u);
   for (const SwordDataPtr& kind : missing) EXPECT_TRUE(kind->cd->seqN != 4 && kind->cd->seqN != 10);
