@@ -16,6 +16,14 @@ Canvas level_end_tick(const Context&, bool on);
 Canvas level_end_divider(const Context&);
 Canvas level_end_button(const Context&, int icon);
 
+// title_menu.cpp: buttons 0 free play, 1 options, 2 credits, 3 quit, 4 more; owl frames 1..4.
+Canvas title_menu_board(const Context&);
+Canvas title_play_button(const Context&);
+Canvas title_button(const Context&, int icon);
+Canvas title_welcome_ribbon(const Context&);
+Canvas title_owl(const Context&, int frame);
+Canvas title_owl_pupil(const Context&);
+
 namespace {
 
 // tools/CMakeLists.txt reads the output list from this table: keep exactly one entry
@@ -173,6 +181,19 @@ constexpr Entry kRecipes[] = {
     {"gfx/gui/screen-endLevel/shop.png", [](const Context& c) { return level_end_button(c, 1); }},
     {"gfx/gui/screen-endLevel/cards.png", [](const Context& c) { return level_end_button(c, 2); }},
     {"gfx/gui/screen-endLevel/awards.png", [](const Context& c) { return level_end_button(c, 3); }},
+    // title screen menu
+    {"gfx/gui/screen-title/menu.png", title_menu_board},
+    {"gfx/gui/screen-title/sowa-1.png", [](const Context& c) { return title_owl(c, 1); }},
+    {"gfx/gui/screen-title/sowa-2.png", [](const Context& c) { return title_owl(c, 2); }},
+    {"gfx/gui/screen-title/sowa-3.png", [](const Context& c) { return title_owl(c, 3); }},
+    {"gfx/gui/screen-title/sowa-4.png", [](const Context& c) { return title_owl(c, 4); }},
+    {"gfx/gui/screen-title/oko.png", title_owl_pupil},
+    {"gfx/gui/screen-title/play.png", title_play_button},
+    {"gfx/gui/screen-title/welcome.png", title_welcome_ribbon},
+    {"gfx/gui/screen-title/free-play.png", [](const Context& c) { return title_button(c, 0); }},
+    {"gfx/gui/screen-title/options.png", [](const Context& c) { return title_button(c, 1); }},
+    {"gfx/gui/screen-title/credits.png", [](const Context& c) { return title_button(c, 2); }},
+    {"gfx/gui/screen-title/quit.png", [](const Context& c) { return title_button(c, 3); }},
 };
 
 }  // namespace
