@@ -107,6 +107,48 @@ void grass(cairo_t* cr, double x, double y, double spread, double height, std::u
     }
 }
 
+// Ivy climbing from (x0, y0) along a gentle wave up to y1; leaves alternate sides.
+void ivy(cairo_t* cr, double x0, double y0, double y1, double sway, std::uint32_t seed) {
+    Dice dice(seed, 47);
+    const auto at = [=](double t) {
+        return std::pair<double, double>(x0 + sway * std::sin(t * 7.5), y0 + (y1 - y0) * t);
+    };
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int pass = 0; pass < 2; ++pass) {
+        cairo_new_path(cr);
+        for (int i = 0; i <= 60; ++i) {
+            const auto [px, py] = at(i / 60.0);
+            if (i == 0) {
+                cairo_move_to(cr, px + pass * -0.4, py);
+            } else {
+                cairo_line_to(cr, px + pass * -0.4, py);
+            }
+        }
+        set_colour(cr, pass == 0 ? hex(0x1a1408) : hex(0x5a6a3a), pass == 0 ? 0.8 : 0.7);
+        cairo_set_line_width(cr, pass == 0 ? 2.4 : 1.0);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+    const int leaves = static_cast<int>(std::abs(y1 - y0) / 13);
+    for (int i = 1; i <= leaves; ++i) {
+        const double t = (i + dice(-0.2, 0.2)) / (leaves + 0.5);
+        const auto [px, py] = at(t);
+        const double side = i % 2 ? -1 : 1;
+        const double a = -kPi / 2 + side * dice(0.7, 1.2);
+        const double len = dice(13, 18) * (1 - t * 0.3);
+        soft_shadow(cr, [=](cairo_t* c) { leaf_path(c, px, py, len, len * 0.75, a); }, 1, 1.5, 1, black, 0.45);
+        leaf(cr, px, py, len, len * 0.75, a, mix(hex(0x3c7035), kMoon, dice(0.05, 0.3)), hex(0x12260f), 1.0);
+        // Moonlight on the upper edge of each leaf.
+        cairo_save(cr);
+        leaf_path(cr, px - 0.4, py - 0.6, len, len * 0.75, a);
+        set_colour(cr, kMoon, 0.3);
+        cairo_set_line_width(cr, 0.7);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+    }
+}
+
 // A wooden leg of the sign, from y0 into the ground at y1.
 void post(cairo_t* cr, double cx, double y0, double y1, std::uint32_t seed) {
     const double w = 20;
@@ -629,8 +671,8 @@ Canvas title_menu_board(const Context&) {
     soft_shadow(cr, [=](cairo_t* c) { ellipse(c, kApexX + 6, ground, 170, 9); }, 0, 0, 6, black, 0.55);
     for (const double lx : {72.0, 300.0}) {
         post(cr, lx, kSignBottom - 30, ground + 2, lx < 100 ? 201 : 202);
-        grass(cr, lx - 6, ground + 4, 44, 22, lx < 100 ? 1 : 2);
-        grass(cr, lx + 8, ground + 5, 30, 14, lx < 100 ? 3 : 4);
+        grass(cr, lx - 6, ground + 4, 60, 30, lx < 100 ? 1 : 2);
+        grass(cr, lx + 10, ground + 6, 40, 20, lx < 100 ? 3 : 4);
     }
 
     // The sign itself.
@@ -718,6 +760,11 @@ Canvas title_menu_board(const Context&) {
 
     // Where the owl grips the apex, its shadow falls on the rail.
     soft_shadow(cr, [](cairo_t* c) { ellipse(c, kApexX + 1, 2, 30, 4); }, 0, 0, 3, black, 0.6);
+
+    // Ivy climbs the left leg and up the rail; a sprig hangs from the right shoulder.
+    ivy(cr, 66, ground, kSignBottom - 8, 4, 301);
+    ivy(cr, kSignL + 6, kSignBottom - 4, 330, 5, 302);
+    ivy(cr, kSignR - 5, kSignShoulder + 4, 110, 4, 303);
 
     // Gold dividers: under the welcome ribbon and the quest button, and before quitting.
     divider(cr, kApexX, 188, 120);
