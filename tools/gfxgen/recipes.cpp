@@ -24,6 +24,12 @@ Canvas title_welcome_ribbon(const Context&);
 Canvas title_owl(const Context&, int frame);
 Canvas title_owl_pupil(const Context&);
 
+// quest_map.cpp: the map, stage vignettes 1..12, the frame over them, the play (true) and menu buttons.
+Canvas quest_map(const Context&);
+Canvas stage_picture(const Context&, int stage);
+Canvas stage_frame(const Context&);
+Canvas map_button(const Context&, bool play);
+
 namespace {
 
 // tools/CMakeLists.txt reads the output list from this table: keep exactly one entry
@@ -194,6 +200,23 @@ constexpr Entry kRecipes[] = {
     {"gfx/gui/screen-title/options.png", [](const Context& c) { return title_button(c, 1); }},
     {"gfx/gui/screen-title/credits.png", [](const Context& c) { return title_button(c, 2); }},
     {"gfx/gui/screen-title/quit.png", [](const Context& c) { return title_button(c, 3); }},
+    // quest map
+    {"gfx/gui/screen-map/mapa.jpg", quest_map},
+    {"gfx/gui/screen-map/stage-1.png", [](const Context& c) { return stage_picture(c, 1); }},
+    {"gfx/gui/screen-map/stage-2.png", [](const Context& c) { return stage_picture(c, 2); }},
+    {"gfx/gui/screen-map/stage-3.png", [](const Context& c) { return stage_picture(c, 3); }},
+    {"gfx/gui/screen-map/stage-4.png", [](const Context& c) { return stage_picture(c, 4); }},
+    {"gfx/gui/screen-map/stage-5.png", [](const Context& c) { return stage_picture(c, 5); }},
+    {"gfx/gui/screen-map/stage-6.png", [](const Context& c) { return stage_picture(c, 6); }},
+    {"gfx/gui/screen-map/stage-7.png", [](const Context& c) { return stage_picture(c, 7); }},
+    {"gfx/gui/screen-map/stage-8.png", [](const Context& c) { return stage_picture(c, 8); }},
+    {"gfx/gui/screen-map/stage-9.png", [](const Context& c) { return stage_picture(c, 9); }},
+    {"gfx/gui/screen-map/stage-10.png", [](const Context& c) { return stage_picture(c, 10); }},
+    {"gfx/gui/screen-map/stage-11.png", [](const Context& c) { return stage_picture(c, 11); }},
+    {"gfx/gui/screen-map/stage-12.png", [](const Context& c) { return stage_picture(c, 12); }},
+    {"gfx/gui/screen-map/nakladka.png", stage_frame},
+    {"gfx/gui/screen-map/play.png", [](const Context& c) { return map_button(c, true); }},
+    {"gfx/gui/screen-map/menu.png", [](const Context& c) { return map_button(c, false); }},
 };
 
 }  // namespace
