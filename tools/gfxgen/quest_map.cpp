@@ -501,10 +501,10 @@ Canvas quest_map(const Context&) {
 
     Dice dice(502, kMapSalt);
     // Watercolour washes of the land: meadows, the dark woods, the grey fells.
-    for (int i = 0; i < 70; ++i) {
+    for (int i = 0; i < 110; ++i) {
         const Pt p{dice(0, kMapW), dice(0, kMapH)};
         if (in_sea(p)) continue;
-        blob(cr, p.x, p.y, dice(40, 110), dice(30, 80), kMeadow, 0.24);
+        blob(cr, p.x, p.y, dice(40, 110), dice(30, 80), kMeadow, 0.3);
     }
     for (int i = 0; i < 40; ++i) {
         const Pt p{dice(0, kMapW), dice(0, kMapH)};
@@ -520,7 +520,7 @@ Canvas quest_map(const Context&) {
     }
     blob(cr, 880, 170, 190, 130, hex(0x8f8a7a), 0.45);
     blob(cr, 900, 360, 110, 70, hex(0x6e9a86), 0.5);  // the marsh
-    blob(cr, 660, 470, 160, 110, hex(0xb9c27a), 0.35);  // the open middle country
+    blob(cr, 660, 470, 170, 120, hex(0xa9b86a), 0.5);  // the open middle country
     // The bay.
     {
         cairo_save(cr);
@@ -700,9 +700,9 @@ Canvas quest_map(const Context&) {
         things.push_back({2, base, peaks[i][2], peaks[i][3], static_cast<std::uint32_t>(600 + i)});
     }
     const std::array<std::array<double, 3>, 8> hills{{{452, 500, 54}, {352, 552, 48}, {640, 420, 56}, {700, 500, 50},
-                                                      {600, 530, 44}, {330, 40, 50}, {20, 640, 0}, {745, 390, 40}}};
+                                                      {600, 530, 44}, {565, 478, 40}, {790, 540, 46}, {745, 390, 40}}};
     for (const auto& h : hills)
-        if (h[2] > 0) things.push_back({3, {h[0], h[1]}, h[2], 0, 0});
+        things.push_back({3, {h[0], h[1]}, h[2], 0, 0});
     std::sort(things.begin(), things.end(), [](const Thing& a, const Thing& b) { return a.p.y < b.p.y; });
     for (const Thing& t : things) {
         switch (t.kind) {
