@@ -332,6 +332,9 @@ TEST_F(ProfileTest, AFinishedLevelIsNotKeptToResume) {
 // Saves cut off by a kill at any moment leave the last whole profile, never a broken one.
 TEST_F(ProfileTest, AKillDuringSavesNeverLeavesABrokenProfile) {
   const ProfilePtr player = busyPlayer();
+  // Every save keeps the coins and the last level's score equal: a file mixing two saves
+  // would show them apart.
+  player->score = player->stages.back()->levels.back()->scores = -1;
   ASSERT_TRUE(player->save());
   std::mt19937 random(5);
   int cutShort = 0;
