@@ -16,6 +16,13 @@ Canvas level_end_tick(const Context&, bool on);
 Canvas level_end_divider(const Context&);
 Canvas level_end_button(const Context&, int icon);
 
+// title_landscape.cpp: the title screen's night landscape, its foreground trees, the glow
+// layers 1..7 added over them and the mist puffs 1..5 that drift across.
+Canvas title_back(const Context&);
+Canvas title_tree_layer(const Context&);
+Canvas title_lights(const Context&, int layer);
+Canvas title_cloud(const Context&, int variant);
+
 // title_menu.cpp: buttons 0 free play, 1 options, 2 credits, 3 quit, 4 more; owl frames 1..4.
 Canvas title_menu_board(const Context&);
 Canvas title_play_button(const Context&);
@@ -187,6 +194,21 @@ constexpr Entry kRecipes[] = {
     {"gfx/gui/screen-endLevel/shop.png", [](const Context& c) { return level_end_button(c, 1); }},
     {"gfx/gui/screen-endLevel/cards.png", [](const Context& c) { return level_end_button(c, 2); }},
     {"gfx/gui/screen-endLevel/awards.png", [](const Context& c) { return level_end_button(c, 3); }},
+    // title screen landscape and clouds
+    {"gfx/gui/screen-title/back.jpg", title_back},
+    {"gfx/gui/screen-title/tree-layer.png", title_tree_layer},
+    {"gfx/gui/screen-title/lights-1.png", [](const Context& c) { return title_lights(c, 1); }},
+    {"gfx/gui/screen-title/lights-2.png", [](const Context& c) { return title_lights(c, 2); }},
+    {"gfx/gui/screen-title/lights-3.png", [](const Context& c) { return title_lights(c, 3); }},
+    {"gfx/gui/screen-title/lights-4.png", [](const Context& c) { return title_lights(c, 4); }},
+    {"gfx/gui/screen-title/lights-5.png", [](const Context& c) { return title_lights(c, 5); }},
+    {"gfx/gui/screen-title/lights-6.png", [](const Context& c) { return title_lights(c, 6); }},
+    {"gfx/gui/screen-title/lights-7.png", [](const Context& c) { return title_lights(c, 7); }},
+    {"gfx/effects/clouds/chmura1.png", [](const Context& c) { return title_cloud(c, 1); }},
+    {"gfx/effects/clouds/chmura2.png", [](const Context& c) { return title_cloud(c, 2); }},
+    {"gfx/effects/clouds/chmura3.png", [](const Context& c) { return title_cloud(c, 3); }},
+    {"gfx/effects/clouds/chmura4.png", [](const Context& c) { return title_cloud(c, 4); }},
+    {"gfx/effects/clouds/chmura5.png", [](const Context& c) { return title_cloud(c, 5); }},
     // title screen menu
     {"gfx/gui/screen-title/menu.png", title_menu_board},
     {"gfx/gui/screen-title/sowa-1.png", [](const Context& c) { return title_owl(c, 1); }},
