@@ -12,6 +12,7 @@
 #include "progress/profile_manager.h"
 #include "screens/level_preview.h"
 #include "screens/main_menu.h"
+#include "screens/map.h"
 
 int Control::isPlayerPlayingLevel() {
   return str::upper(globals().controllerResult) == "MAIN-GAME" ? 1 : 0;
@@ -87,9 +88,10 @@ std::string Control::dispatch(const std::string& result) {
     return mainGame().level ? mainGame().mainLoop() : "MAIN-MENU";
   }
   if (r == "NEW-QUEST") return NEW_Quest();
-  // Until the story and the map exist, both lead straight to the quest's level, and the
-  // outro back to the title.
-  if (r == "STORY" || r == "MAPA") return playLevel();
+  if (r == "MAPA") return mapa().mainloop();
+  // Until the story and the outro exist, the story leads to the map and the outro back to
+  // the title.
+  if (r == "STORY") return "MAPA";
   if (r == "END-STORY") return "MAIN-MENU";
   if (r == "RESUME-QUEST") return RESUME_Quest();
   if (r == "MAIN-GAME") return playLevel();

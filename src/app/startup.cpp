@@ -36,6 +36,7 @@
 #include "gui/digit_font.h"
 #include "screens/level_preview.h"
 #include "screens/main_menu.h"
+#include "screens/map.h"
 #include "screens/table_overlay.h"
 #include "progress/level_end_screen.h"
 #include "progress/profile_manager.h"
@@ -151,6 +152,7 @@ void createInstances() {
   captionImages();
   // The screens around the table.
   mainMenu();
+  mapa();
   levelPreview();
   gameMenu();
   levelEndScreen();
@@ -204,6 +206,8 @@ void loadGameContent() {
   CyfryFont::setup();
   mainGame().setup();
   levelEndScreen().setup();
+  mainMenu().setup();
+  mapa().setup();
   // Now that the catalogues exist the profiles are read whole; play always has a player.
   TProfileManager& profiles = profileManager();
   profiles.loadProfiles();

@@ -318,6 +318,11 @@ bool appTerminate() {
   return t;
 }
 
+bool appTerminatePending() {
+  drain();
+  return g_input.terminate;
+}
+
 // Injection ------------------------------------------------------------------------------
 
 void injectKey(int code, bool down) {

@@ -44,6 +44,9 @@ void moveMouse(int x, int y);
 bool appSuspended();
 // True once after the window was asked to close.
 bool appTerminate();
+// Whether the window has been asked to close, leaving the request for the frame pipeline:
+// a modal loop that ends on it hands it on to the screen below instead of swallowing it.
+bool appTerminatePending();
 
 // Feeding input from tests and the headless harness: these post real window-system
 // events, so they take the same path as a player's input.

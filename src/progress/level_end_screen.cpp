@@ -455,7 +455,7 @@ std::string TLevelEndScreen::mainLoop() {
   flushKeys();
   if (TMouse* mouse = gMouse()) mouse->clear();
   open_ = true;
-  while (!(fade == 1 && dFade == 1) && !appTerminate()) {
+  while (!(fade == 1 && dFade == 1) && !appTerminatePending()) {
     cls();
     update();
     draw();

@@ -52,7 +52,7 @@ std::string TTableOverlay::mainLoop() {
   if (TMouse* mouse = gMouse()) mouse->clear();
   // Fades in over the table and out again with the choice made.
   open_ = true;
-  while (!_exit && !appTerminate()) {
+  while (!_exit && !appTerminatePending()) {
     cls();
     update();
     draw();
@@ -90,7 +90,10 @@ void TTableOverlay::update() {
 }
 
 void TTableOverlay::draw() {
-  mainGame().draw();
+  if (ekran)
+    ekran->draw();
+  else
+    mainGame().draw();
   drawStandards();
   setBlend(BLEND_ALPHA);
   setColor(0, 0, 0);
@@ -133,6 +136,29 @@ void TTableOverlay::draw() {
   }
   setImageFont(nullptr);
   drawStandards();
+}
+
+TQuestion& question() {
+  static TQuestion* const instance = new TQuestion;  // lives as long as the process
+  return *instance;
+}
+
+std::string TQuestion::ask(TEkran* behind, const std::string& heading, const std::vector<Choice>& choices,
+                           const std::string& escapeResult) {
+  ekran = behind;
+  askedHeading_ = heading;
+  askedChoices_ = choices;
+  askedEscape_ = escapeResult;
+  const std::string answer = mainLoop();
+  ekran = nullptr;
+  return answer;
+}
+
+void TQuestion::fill() {
+  heading_.clear();
+  lines_ = {askedHeading_};
+  choices_ = askedChoices_;
+  escapeResult_ = askedEscape_;
 }
 
 void TGameMenu::fill() {

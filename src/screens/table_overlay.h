@@ -1,7 +1,8 @@
 #pragma once
-// TEMPORARY screen over the card table, until the options panel exists: the in-game menu
-// (play on, restart, back to the title). It runs modally inside the table's frame loop and
-// draws the table, frozen, under a darkened panel.
+// TEMPORARY panels until the options panel and the pop-ups exist: the in-game menu over the
+// card table (play on, restart, back to the title), and questions over another screen. Each
+// runs modally inside the frame loop of the screen behind it and draws that screen, frozen,
+// under a darkened panel.
 
 #include <string>
 #include <vector>
@@ -26,8 +27,9 @@ class TTableOverlay : public TEkran {
   // What the panel shows: its heading and the figures under it.
   const std::string& heading() const { return heading_; }
   const std::vector<std::string>& lines() const { return lines_; }
-  // Whether the panel's loop is running.
+  // Whether the panel's loop is running, and whether its choice is made (it is fading out).
   bool isOpen() const { return open_; }
+  bool answered() const { return decided_; }
 
  protected:
   std::string heading_;
@@ -50,4 +52,21 @@ class TGameMenu : public TTableOverlay {
   void fill() override;
 };
 
+// A question over the screen behind it (`ekran`; the card table when none): its answer, or
+// escapeResult for Escape.
+class TQuestion : public TTableOverlay {
+ public:
+  std::string ask(TEkran* behind, const std::string& heading, const std::vector<Choice>& choices,
+                  const std::string& escapeResult);
+
+ protected:
+  void fill() override;
+
+ private:
+  std::string askedHeading_;
+  std::vector<Choice> askedChoices_;
+  std::string askedEscape_;
+};
+
 TGameMenu& gameMenu();
+TQuestion& question();

@@ -30,6 +30,7 @@
 #include "progress/level_end_screen.h"
 #include "screens/main_menu.h"
 #include "screens/table_overlay.h"
+#include "support/gui_points.h"
 #include "support/harness.h"
 #include "support/scripted_clicks.h"
 
@@ -66,12 +67,15 @@ class BriefPlayer {
     if (where == "MAIN-MENU") {
       sawTitle = true;
       ++titleFrames_;
-      // Once: free play. Back from the table (or from a level that could not be
-      // dealt): Escape quits.
-      if (!askedForPlay_ && titleFrames_ > 15) {
-        clickAt(512, TMainMenu::kChoices[0].y + 20);
+      // Once: free play. Back from the table (or from a level that could not be dealt, or
+      // with no button to click): Escape, and yes, quit.
+      if (question().isOpen()) {
+        if (question().alpha == 1) clickAt(512, question().choiceTop(0) + TTableOverlay::kChoiceHeight / 2);
+      } else if (!askedForPlay_ && mainMenu().menuA == 1) {
+        const harness::ItemPoint freePlay = harness::itemCentre(mainMenu().Gui.get(), "freeplay");
+        if (freePlay.found) clickAt(freePlay.x, freePlay.y);
         askedForPlay_ = true;
-      } else if (askedForPlay_ && titleFrames_ % 5 == 0) {
+      } else if (askedForPlay_ && mainMenu().menuA == 1 && titleFrames_ % 5 == 0) {
         press(key::ESCAPE);
       }
       return;
@@ -128,6 +132,8 @@ int startInChild(const std::string& folder, bool noAudioDevice) {
     setFakeClock(kSeedClock);
     BriefPlayer player;
     frameObserver() = [&player] { player.onFrame(); };
+    // The title's opening zoom is not what this looks at: the board is up at once.
+    mainMenu().firstTime = 0;
     const int code = runGame();
     int outcome = kPlayed;
     if (code != 0)
@@ -157,9 +163,11 @@ std::string describe(int outcome) {
   }
 }
 
-// Without these no level can be dealt: the game may go back to the title instead.
+// Without these no level can be dealt, or (the title's buttons) asked for: the game may stay
+// on the title instead.
 const std::set<std::string> kNeededToDeal = {"data/cards.dat", "data/stages.dat",
-                                             "data/levels/stage-01-level-05.lvl"};
+                                             "data/levels/stage-01-level-05.lvl",
+                                             "gfx/gui/screen-title/title.gui"};
 
 // A private copy of the installation folder (without the executable), made once.
 class DamagedContent : public ::testing::Test {

@@ -25,6 +25,8 @@
 #include "gui/gui_text.h"
 #include "progress/level_end_screen.h"
 #include "screens/main_menu.h"
+#include "screens/table_overlay.h"
+#include "support/gui_points.h"
 #include "support/harness.h"
 #include "support/scripted_clicks.h"
 
@@ -68,9 +70,9 @@ class ScriptedPlayer {
     if (clicks_.busy()) return;
     switch (phase) {
       case TITLE:
-        if (frame > 40) {
-          const TMainMenu::Choice& freePlay = TMainMenu::kChoices[0];
-          clickAt(512, freePlay.y + 20);
+        if (mainMenu().menuA == 1) {
+          const harness::ItemPoint freePlay = harness::itemCentre(mainMenu().Gui.get(), "freeplay");
+          clickAt(freePlay.x, freePlay.y);
           phase = PLAYING;
         }
         break;
@@ -95,8 +97,10 @@ class ScriptedPlayer {
         }
         break;
       case LEAVING:
-        // Back on the title: Escape quits.
-        if (game.state == "OVER" && frame % 20 == 0) {
+        // Back on the title: Escape, and yes, quit.
+        if (question().isOpen()) {
+          if (question().alpha == 1) clickAt(512, question().choiceTop(0) + TTableOverlay::kChoiceHeight / 2);
+        } else if (game.state == "OVER" && mainMenu().menuA == 1 && frame % 20 == 0) {
           harness::ScriptedClicks::press(key::ESCAPE);
         }
         break;

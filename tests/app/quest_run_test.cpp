@@ -1,6 +1,6 @@
-// A new player by clicks only: a new quest from the title, a few cards of its first level,
-// back to the title through the in-game menu, quit; then the game starts again and the
-// quest is resumed on the same table.
+// A new player by clicks only: a new quest from the title through the map, a few cards of
+// its first level, back to the title through the in-game menu, quit; then the game starts
+// again and the quest is resumed on the same table.
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,9 @@
 #include "game/main_game.h"
 #include "progress/profile_manager.h"
 #include "screens/main_menu.h"
+#include "screens/map.h"
 #include "screens/table_overlay.h"
+#include "support/gui_points.h"
 #include "support/harness.h"
 #include "support/scripted_clicks.h"
 
@@ -50,6 +52,7 @@ class QuestPlayer {
   explicit QuestPlayer(bool resuming) : resuming_(resuming) {}
 
   bool continueOffered = false;
+  bool sawMap = false;
   bool leftTheTable = false;
   int cardsPlayed = 0;
   TableSeen atTable;  // on leaving (first start) or on arriving (second start)
@@ -64,15 +67,26 @@ class QuestPlayer {
     }
     if (clicks_.busy()) return;
     const std::string where = str::upper(globals().controllerResult);
+    if (question().isOpen()) {
+      // Continue the saved quest; and yes, quit.
+      if (question().alpha == 1) clicks_.clickAt(512, question().choiceTop(0) + TTableOverlay::kChoiceHeight / 2);
+      return;
+    }
     if (where == "MAIN-MENU") {
-      if (++titleFrames_ < 30) return;
+      if (mainMenu().menuA < 1) return;
       if (leftTheTable) {
-        if (titleFrames_ % 20 == 0) harness::ScriptedClicks::press(key::ESCAPE);  // quit
+        if (++titleFrames_ % 20 == 0) harness::ScriptedClicks::press(key::ESCAPE);  // quit
         return;
       }
-      continueOffered = TMainMenu::available(4);
-      const TMainMenu::Choice& choice = TMainMenu::kChoices[resuming_ ? 4 : 3];
-      clicks_.clickAt(512, choice.y + 20);
+      continueOffered = currentProfile().canResumeQuest();
+      const harness::ItemPoint play = harness::itemCentre(mainMenu().Gui.get(), "PLAY");
+      clicks_.clickAt(play.x, play.y);
+      return;
+    }
+    if (where == "MAPA") {
+      sawMap = true;
+      const harness::ItemPoint play = harness::itemCentre(mapa().Gui.get(), "play");
+      if (mapa().alpha == 1 && mapa().dFade == 0) clicks_.clickAt(play.x, play.y);
       return;
     }
     titleFrames_ = 0;
@@ -132,6 +146,7 @@ TEST(QuestRun, ANewPlayerLeavesTheFirstLevelAndResumesItAfterARestart) {
   setFakeClock(5000);
   EXPECT_EQ(runWith(first), 0);
   EXPECT_FALSE(first.continueOffered) << "a new player has no quest to continue";
+  EXPECT_TRUE(first.sawMap) << "the quest starts on its map";
   EXPECT_TRUE(first.leftTheTable);
   EXPECT_EQ(first.cardsPlayed, kCardsToPlay);
   ASSERT_GE(first.atTable.tableCards, 0);

@@ -206,7 +206,7 @@ TEST_F(MagicTest, PlayCollectsUndoLosesLevelEndLeavesWaiting) {
   // The level ends with the nine still on the table: it waits; the six was found.
   goOnAtTheNextBoard();
   game._update_STATE_end();
-  frameObserver() = nullptr;
+  endBoardWatch();
   EXPECT_EQ(game.wynik, "GET-NEXT-LEVEL");
   ASSERT_EQ(currentProfile().awaitingMagicCards.size(), 1u);
   EXPECT_EQ(currentProfile().awaitingMagicCards.front(), nine);

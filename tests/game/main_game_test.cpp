@@ -639,7 +639,7 @@ TEST_F(MainGameTest, TheLevelEndScreenRunsOnceAndTheQuestGoesOn) {
   EXPECT_EQ(game.state, "END") << "five cards left: straight to the end";
   goOnAtTheNextBoard();
   game.updatePlay();
-  frameObserver() = nullptr;
+  endBoardWatch();
   EXPECT_EQ(game.wynik, "GET-NEXT-LEVEL");
   EXPECT_EQ(game.fade, 1);
   EXPECT_EQ(game.dFade, 1);

@@ -75,6 +75,12 @@ inline void goOnAtTheNextBoard() {
   };
 }
 
+// Ends the watch goOnAtTheNextBoard set; a quit it injected is not left for later loops.
+inline void endBoardWatch() {
+  frameObserver() = nullptr;
+  appTerminate();
+}
+
 // The caption names the table raises.
 inline const std::vector<std::string>& captionNames() {
   static const std::vector<std::string> names = {

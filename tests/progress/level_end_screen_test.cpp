@@ -85,6 +85,7 @@ class LevelEndScreen : public WithGameContent {
     };
     const std::string result = screen().mainLoop();
     frameObserver() = nullptr;
+    appTerminate();  // a quit the watch injected is not left for later loops
     EXPECT_LT(frames, 3000) << "the board lets the player go on";
     return result;
   }

@@ -1,62 +1,136 @@
-// The temporary title screen driven like a player would: through the controller, with
-// the mouse and keys, headless.
+// The title screen driven like a player would: through the controller, with the mouse and
+// keys on its buttons, headless, with the shipped content.
+
+#include "screens/main_menu.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
-#include <filesystem>
+#include <functional>
+#include <string>
 
+#include "../progress/game_content_fixture.h"
 #include "app/control.h"
-#include "core/globals.h"
 #include "core/mouse.h"
 #include "core/virtual_display.h"
 #include "engine/clock.h"
 #include "engine/draw.h"
 #include "engine/input.h"
+#include "engine/numbers.h"
 #include "frame/frame.h"
-#include "screens/main_menu.h"
+#include "game/main_game.h"
+#include "progress/profile_manager.h"
+#include "screens/table_overlay.h"
+#include "support/gui_points.h"
 #include "support/harness.h"
+#include "support/scripted_clicks.h"
 
 namespace {
 
-class TitleScreen : public ::testing::Test {
+class TitleScreen : public WithGameContent {
  protected:
   void SetUp() override {
     ASSERT_TRUE(harness::openTestGraphics(1024, 768));
     setVirtualDisplay(1024, 768, 2);
-    globals().windowTitle = "Tarnwick";
-    globals().whiteImage = nullptr;
+    WithGameContent::SetUp();
+    mainGame().setup();
+    mainMenu().setup();
+    ASSERT_TRUE(mainMenu().Gui) << "the title's GUI file loads";
+    mainMenu().firstTime = 0;  // the opening zoom is looked at on its own
+    profileManager().createNewProfile2("Robin");
     flushKeys();
     flushMouse();
-    mouse = std::make_unique<TMouse>();
+    mouse_ = std::make_unique<TMouse>();
   }
-  std::unique_ptr<TMouse> mouse;
+
+  // Runs the title; once its board is up, the player does the steps in order, one per
+  // quiet moment (a step answers false to be tried again next frame).
+  static std::string run(std::vector<std::function<bool()>> steps) {
+    harness::ScriptedClicks clicks(2, 4);
+    std::size_t next = 0;
+    int frames = 0;
+    frameObserver() = [&] {
+      advanceFakeClock(17);
+      if (++frames == 4000) injectQuit();
+      if (clicks.busy() || next >= steps.size()) return;
+      if (steps[next]()) ++next;
+    };
+    clicksNow() = &clicks;
+    const std::string result = Control::dispatch("MAIN-MENU");
+    frameObserver() = nullptr;
+    appTerminate();  // a quit the watch injected is not left for later loops
+    clicksNow() = nullptr;
+    EXPECT_LT(frames, 4000) << "the title ended by itself";
+    return result;
+  }
+
+  static harness::ScriptedClicks*& clicksNow() {
+    static harness::ScriptedClicks* clicks = nullptr;
+    return clicks;
+  }
+
+  // Clicks a button of the board once the board is up.
+  static std::function<bool()> button(const char* name) {
+    return [name] {
+      if (mainMenu().menuA < 1 || question().isOpen()) return false;
+      const harness::ItemPoint p = harness::itemCentre(mainMenu().Gui.get(), name);
+      EXPECT_TRUE(p.found) << name;
+      clicksNow()->clickAt(p.x, p.y);
+      return true;
+    };
+  }
+  // Answers the question on screen with its n-th choice.
+  static std::function<bool()> answer(int n) {
+    return [n] {
+      if (!question().isOpen() || question().answered() || question().alpha < 1) return false;
+      clicksNow()->clickAt(512, question().choiceTop(n) + TTableOverlay::kChoiceHeight / 2);
+      return true;
+    };
+  }
+
+ private:
+  std::unique_ptr<TMouse> mouse_;
 };
 
-// Puts the pointer on a choice; injected positions are window pixels.
-void pointAt(const TMainMenu::Choice& c) {
-  injectMouseMove(512, static_cast<int>(c.y + 20));
+TEST_F(TitleScreen, ButtonsGiveTheirResults) {
+  EXPECT_EQ(run({button("PLAY")}), "NEW-QUEST") << "no quest to continue: a new one";
+  EXPECT_EQ(currentProfile().tryb, "QUEST");
+
+  EXPECT_EQ(run({button("freeplay")}), "FREE-PLAY");
+  EXPECT_EQ(currentProfile().tryb, "FREE-PLAY");
+  ASSERT_TRUE(mainGame().level) << "a free-play level is dealt";
+
+  EXPECT_EQ(run({button("EXIT"), answer(0)}), "END");
 }
 
-TEST_F(TitleScreen, ChoicesReturnTheirResults) {
-  struct Case {
-    int choice;
-    const char* result;
-  };
-  const Case cases[] = {{0, "FREE-PLAY"}, {1, "VIEW-LEVELS"}, {2, "END"}};
-  for (const Case& k : cases) {
-    SCOPED_TRACE(k.result);
-    pointAt(TMainMenu::kChoices[k.choice]);
-    injectMouseButton(1, true);
-    injectMouseButton(1, false);
-    EXPECT_EQ(Control::dispatch("main-menu"), k.result);
-    EXPECT_EQ(mainMenu().fade, 1.0f) << "left faded to black";
-  }
+TEST_F(TitleScreen, ASavedQuestIsContinuedOrReplacedOnlyWhenConfirmed) {
+  Control::NEW_Quest();
+  ASSERT_TRUE(currentProfile().canResumeQuest());
+  const LevelPtr saved = currentProfile().questLevel;
+  EXPECT_EQ(run({button("PLAY"), answer(0)}), "RESUME-QUEST");
+  // A new quest over the saved one, then "No": the title stays and the quest is intact.
+  EXPECT_EQ(run({button("PLAY"), answer(1), answer(1), button("PLAY"), answer(1), answer(0)}), "NEW-QUEST");
+  EXPECT_EQ(currentProfile().questLevel, saved) << "nothing is lost before the controller starts the new quest";
 }
 
-TEST_F(TitleScreen, EscapeQuits) {
-  injectKey(key::ESCAPE, true);
-  EXPECT_EQ(Control::dispatch("MAIN-MENU"), "END");
+TEST_F(TitleScreen, EscapeAsksBeforeQuitting) {
+  EXPECT_EQ(run({[] {
+                   if (mainMenu().menuA < 1) return false;
+                   harness::ScriptedClicks::press(key::ESCAPE);
+                   return true;
+                 },
+                 answer(1), button("EXIT"), answer(0)}),
+            "END");
+}
+
+TEST_F(TitleScreen, OnlyTheFirstShowingZoomsIn) {
+  mainMenu().firstTime = 1;
+  mainMenu().prepare();
+  EXPECT_EQ(mainMenu().per, 0);
+  mainMenu().prepare();
+  EXPECT_EQ(mainMenu().per, 1) << "the second showing starts with the board up";
+  EXPECT_EQ(mainMenu().menuA, 1);
 }
 
 TEST_F(TitleScreen, UnknownResultsGoBackToTheTitle) {
@@ -64,26 +138,24 @@ TEST_F(TitleScreen, UnknownResultsGoBackToTheTitle) {
   EXPECT_EQ(Control::dispatch("NO-SUCH-SCREEN"), "MAIN-MENU");
 }
 
-TEST_F(TitleScreen, HoveringAChoiceLightsIt) {
+// The owl blinks every three seconds and follows the pointer; a picture of the title.
+TEST_F(TitleScreen, TheOwlBlinksAndTheBoardFadesIn) {
+  mainMenu().firstTime = 1;
   mainMenu().prepare();
-  pointAt(TMainMenu::kChoices[2]);
-  for (int i = 0; i < 30; ++i) {
-    advanceFakeClock(16);
+  injectMouseMove(200, 300);
+  std::vector<int> frames;
+  for (int i = 0; i < 600; ++i) {
+    advanceFakeClock(17);
     cls();
     mainMenu().update();
     mainMenu().draw();
-    if (i < 29) flipFrame();
+    frames.push_back(truncToInt(mainMenu().sowa.frame));
+    if (i < 599) flipFrame();
   }
-  EXPECT_EQ(mainMenu().hovered(), 2);
-  EXPECT_EQ(mainMenu().fade, 0.0f) << "faded in";
+  EXPECT_EQ(mainMenu().menuA, 1) << "the board is up after the zoom";
+  EXPECT_NE(std::find(frames.begin() + 300, frames.end(), 1), frames.end()) << "a blink once the zoom is over";
   const TPixmap shot = harness::frame();
-  // The hovered choice's gold frame glows; the other's stays dim.
-  auto frameRed = [&](const TMainMenu::Choice& c) {
-    return static_cast<int>(shot.at(400, static_cast<int>(c.y) + 1)[0]);
-  };
-  EXPECT_GT(frameRed(TMainMenu::kChoices[2]), frameRed(TMainMenu::kChoices[0]) + 40);
-  if (const char* keep = std::getenv("TARNWICK_KEEP_SCREENSHOTS"))
-    savePixmapPNG(shot, std::string(keep) + "/title.png");
+  if (const char* keep = std::getenv("TARNWICK_KEEP_SCREENSHOTS")) savePixmapPNG(shot, std::string(keep) + "/title.png");
 }
 
 }  // namespace

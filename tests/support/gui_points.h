@@ -1,0 +1,26 @@
+#pragma once
+// Where a player clicks a GUI item: the middle of its mouse area.
+
+#include <string>
+
+#include "gui/gui.h"
+#include "gui/gui_object.h"
+
+namespace harness {
+
+struct ItemPoint {
+  bool found = false;
+  float x = 0, y = 0;
+};
+
+inline ItemPoint itemCentre(const TGui* gui, const std::string& name) {
+  ItemPoint p;
+  const GuiObjectPtr item = gui ? gui->getItem(name) : nullptr;
+  if (!item) return p;
+  p.found = true;
+  p.x = (item->dim->x1 + item->dim->x2) / 2;
+  p.y = (item->dim->y1 + item->dim->y2) / 2;
+  return p;
+}
+
+}  // namespace harness
