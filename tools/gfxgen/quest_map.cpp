@@ -1731,7 +1731,10 @@ Canvas stage_frame(const Context&) {
               kWinY - 2, kWinW + 4, kWinH + 4, 3.2);
     gold_line(cr, [](cairo_t* c) { rounded_rect(c, 8.5, 6.5, 313, 247, 13); }, 5, 3, 320, 254, 1.8);
     // Brass corner leaves with nails, and a small crest with a rune stone on the top rail.
-    for (const auto& [cx, cy, sx, sy] : {std::array<double, 4>{17, 14, 1, 1}, {313, 14, -1, 1}, {17, 246, 1, -1}, {313, 246, -1, -1}}) {
+    for (const std::array<double, 4>& corner :
+         {std::array<double, 4>{17, 14, 1, 1}, {313, 14, -1, 1}, {17, 246, 1, -1}, {313, 246, -1, -1}}) {
+        // Plain copies: the shape's lambda captures them.
+        const double cx = corner[0], cy = corner[1], sx = corner[2], sy = corner[3];
         const Shape plate = [=](cairo_t* c) {
             cairo_move_to(c, cx - sx * 4, cy - sy * 4);
             cairo_line_to(c, cx + sx * 22, cy - sy * 4);

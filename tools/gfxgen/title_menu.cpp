@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <tuple>
 #include <numbers>
 
 namespace gfxgen {
@@ -133,7 +134,9 @@ void ivy(cairo_t* cr, double x0, double y0, double y1, double sway, std::uint32_
     const int leaves = static_cast<int>(std::abs(y1 - y0) / 13);
     for (int i = 1; i <= leaves; ++i) {
         const double t = (i + dice(-0.2, 0.2)) / (leaves + 0.5);
-        const auto [px, py] = at(t);
+        // Plain copies: the shadow's lambda captures them.
+        const auto point = at(t);
+        const double px = std::get<0>(point), py = std::get<1>(point);
         const double side = i % 2 ? -1 : 1;
         const double a = -kPi / 2 + side * dice(0.7, 1.2);
         const double len = dice(13, 18) * (1 - t * 0.3);
