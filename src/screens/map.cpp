@@ -59,17 +59,19 @@ bool TStoryText::update() {
 
 void TStoryText::draw(float y) const {
   const std::string whole = str::fromU32(txt);
+  if (offsetsFont_ != getImageFont() || offsets_.size() != txt.size()) {
+    offsetsFont_ = getImageFont();
+    offsets_.resize(txt.size());
+    for (std::size_t i = 0; i < txt.size(); ++i) offsets_[i] = static_cast<float>(textWidth(str::fromU32(txt.substr(0, i))));
+  }
   const float alpha = getAlpha();
   const float left = kStoryX - static_cast<float>(textWidth(whole)) / 2;
   setAlpha(0.1f * alpha);
   drawText(whole, left, y);
-  // Each letter at its own place: the width of the text before it.
   for (std::size_t i = 0; i < txt.size(); ++i) {
     if (a[i] <= 0) continue;
-    const std::string letter = str::fromU32(txt.substr(i, 1));
-    const float at = left + static_cast<float>(textWidth(str::fromU32(txt.substr(0, i))));
     setAlpha(a[i] * alpha);
-    drawText(letter, at, y);
+    drawText(str::fromU32(txt.substr(i, 1)), left + offsets_[i], y);
   }
   setAlpha(alpha);
 }

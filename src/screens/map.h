@@ -33,6 +33,12 @@ class TStoryText {
   bool update();
   // Starts the reveal.
   void start();
+
+ private:
+  // Each letter's distance from the start of the line in the font it was measured with:
+  // measured once, not every frame.
+  mutable std::vector<float> offsets_;
+  mutable const TImageFont* offsetsFont_ = nullptr;
 };
 
 class TMapa : public TEkran {

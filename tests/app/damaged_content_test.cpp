@@ -70,7 +70,7 @@ class BriefPlayer {
       // Once: free play. Back from the table (or from a level that could not be dealt, or
       // with no button to click): Escape, and yes, quit.
       if (question().isOpen()) {
-        if (question().alpha == 1) clickAt(512, question().choiceTop(0) + TTableOverlay::kChoiceHeight / 2);
+        if (const harness::ItemPoint yes = harness::questionChoice(0); yes.found) clickAt(yes.x, yes.y);
       } else if (!askedForPlay_ && mainMenu().menuA == 1) {
         const harness::ItemPoint freePlay = harness::itemCentre(mainMenu().Gui.get(), "freeplay");
         if (freePlay.found) clickAt(freePlay.x, freePlay.y);

@@ -99,7 +99,7 @@ class ScriptedPlayer {
       case LEAVING:
         // Back on the title: Escape, and yes, quit.
         if (question().isOpen()) {
-          if (question().alpha == 1) clickAt(512, question().choiceTop(0) + TTableOverlay::kChoiceHeight / 2);
+          if (const harness::ItemPoint yes = harness::questionChoice(0); yes.found) clickAt(yes.x, yes.y);
         } else if (game.state == "OVER" && mainMenu().menuA == 1 && frame % 20 == 0) {
           harness::ScriptedClicks::press(key::ESCAPE);
         }

@@ -69,7 +69,7 @@ class QuestPlayer {
     const std::string where = str::upper(globals().controllerResult);
     if (question().isOpen()) {
       // Continue the saved quest; and yes, quit.
-      if (question().alpha == 1) clicks_.clickAt(512, question().choiceTop(0) + TTableOverlay::kChoiceHeight / 2);
+      if (const harness::ItemPoint yes = harness::questionChoice(0); yes.found) clicks_.clickAt(yes.x, yes.y);
       return;
     }
     if (where == "MAIN-MENU") {

@@ -8,7 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -56,8 +58,20 @@ TEST(SaveKill, AKilledSaveLeavesOneCompleteVersion) {
 
   constexpr int kRounds = 300;
   constexpr int kLongestWaitUs = 8000;
+  // The kills are spread over a few lifetimes of a helper that starts and finishes one save:
+  // under the sanitizers or on a loaded machine that takes far longer than the usual 8 ms,
+  // and kills that all come before the first save would test nothing.
+  const auto started = std::chrono::steady_clock::now();
+  const pid_t timing = ::fork();
+  ASSERT_GE(timing, 0);
+  if (timing == 0) {
+    settingsVersion(1).save(harness::makeTempFolder("save-kill-timing") + "/settings.dat");
+    std::_Exit(0);
+  }
+  ASSERT_EQ(::waitpid(timing, nullptr, 0), timing);
+  const auto oneSaveUs = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
   std::mt19937 random(2026);
-  std::uniform_int_distribution<int> wait(0, kLongestWaitUs);
+  std::uniform_int_distribution<int> wait(0, std::max(kLongestWaitUs, 3 * static_cast<int>(oneSaveUs.count())));
   int version = 0;
   int advanced = 0;
   for (int round = 0; round < kRounds; ++round) {

@@ -28,17 +28,12 @@
 
 namespace {
 
-class LevelEndScreen : public WithGameContent {
+class LevelEndScreen : public WithGameScreens {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(harness::openTestGraphics(1024, 768));
-    setVirtualDisplay(1024, 768, 2);
-    WithGameContent::SetUp();
-    mainGame().setup();
+    WithGameScreens::SetUp();
     screen().setup();
     ASSERT_TRUE(screen().Gui) << "the board's GUI file loads";
-    mouse_ = std::make_unique<TMouse>();
-    flushKeys();
   }
 
   static TLevelEndScreen& screen() { return levelEndScreen(); }
@@ -90,8 +85,6 @@ class LevelEndScreen : public WithGameContent {
     return result;
   }
 
- private:
-  std::unique_ptr<TMouse> mouse_;
 };
 
 TEST_F(LevelEndScreen, TheLevelTotalAndWhatItCredits) {

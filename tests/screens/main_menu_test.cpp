@@ -28,20 +28,14 @@
 
 namespace {
 
-class TitleScreen : public WithGameContent {
+class TitleScreen : public WithGameScreens {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(harness::openTestGraphics(1024, 768));
-    setVirtualDisplay(1024, 768, 2);
-    WithGameContent::SetUp();
-    mainGame().setup();
+    WithGameScreens::SetUp();
     mainMenu().setup();
     ASSERT_TRUE(mainMenu().Gui) << "the title's GUI file loads";
     mainMenu().firstTime = 0;  // the opening zoom is looked at on its own
     profileManager().createNewProfile2("Robin");
-    flushKeys();
-    flushMouse();
-    mouse_ = std::make_unique<TMouse>();
   }
 
   // Runs the title; once its board is up, the player does the steps in order, one per
@@ -83,14 +77,12 @@ class TitleScreen : public WithGameContent {
   // Answers the question on screen with its n-th choice.
   static std::function<bool()> answer(int n) {
     return [n] {
-      if (!question().isOpen() || question().answered() || question().alpha < 1) return false;
-      clicksNow()->clickAt(512, question().choiceTop(n) + TTableOverlay::kChoiceHeight / 2);
+      const harness::ItemPoint choice = harness::questionChoice(n);
+      if (!choice.found) return false;
+      clicksNow()->clickAt(choice.x, choice.y);
       return true;
     };
   }
-
- private:
-  std::unique_ptr<TMouse> mouse_;
 };
 
 TEST_F(TitleScreen, ButtonsGiveTheirResults) {

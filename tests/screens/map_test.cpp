@@ -21,18 +21,14 @@
 
 namespace {
 
-class MapScreen : public WithGameContent {
+class MapScreen : public WithGameScreens {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(harness::openTestGraphics(1024, 768));
-    setVirtualDisplay(1024, 768, 2);
-    WithGameContent::SetUp();
-    mainGame().setup();
+    WithGameScreens::SetUp();
     levelEndScreen().setup();
     mapa().setup();
     ASSERT_TRUE(mapa().Gui) << "the map's GUI file loads";
     profileManager().createNewProfile2("Robin");
-    mouse_ = std::make_unique<TMouse>();
   }
 
   // Frames of the map on the fake clock.
@@ -57,8 +53,6 @@ class MapScreen : public WithGameContent {
     return sum;
   }
 
- private:
-  std::unique_ptr<TMouse> mouse_;
 };
 
 TEST_F(MapScreen, RunesShowTheStagesReachedAndAhead) {

@@ -199,6 +199,47 @@ void stud(cairo_t* cr, double cx, double cy, double r) {
     cairo_stroke(cr);
 }
 
+void roundel(cairo_t* cr, double cx, double cy, double r, bool enamel, std::uint32_t seed, double rim) {
+    const Shape face = [=](cairo_t* c) { circle(c, cx, cy, r); };
+    gold_fill(cr, [=](cairo_t* c) { circle(c, cx, cy, r + rim); }, cx - r - 2, cy - r - 2, 2 * r + 4, 2 * r + 4, 1.5);
+    if (enamel) {
+        cairo_new_path(cr);
+        face(cr);
+        const Pattern green = radial(cx - r * 0.3, cy - r * 0.4, 1, r * 1.4,
+                                     {{0.0, hex(0x4aa06a)}, {0.6, hex(0x1f6a3c)}, {1.0, hex(0x0a2a16)}});
+        cairo_set_source(cr, green.get());
+        cairo_fill(cr);
+    } else {
+        wood(cr, face, cx - r, cy - r, 2 * r, 2 * r, kEbony, false, seed);
+    }
+    inner_shadow(cr, face, 0, 2, 2, black, 0.8);
+}
+
+void corner_plate(cairo_t* cr, double x, double y, double sx, double sy, double leg) {
+    const Shape plate = [=](cairo_t* c) {
+        cairo_move_to(c, x, y);
+        cairo_line_to(c, x + sx * leg, y);
+        cairo_curve_to(c, x + sx * (leg - 3), y + sy * 5, x + sx * 14, y + sy * 7, x + sx * 10, y + sy * 10);
+        cairo_curve_to(c, x + sx * 7, y + sy * 14, x + sx * 5, y + sy * (leg - 3), x, y + sy * leg);
+        cairo_close_path(c);
+    };
+    gold_fill(cr, plate, std::min(x, x + sx * leg), std::min(y, y + sy * leg), leg, leg, 1.5);
+    stud(cr, x + sx * 6.5, y + sy * 6.5, 2.6);
+    leaf(cr, x + sx * 8.5, y + sy * 8.5, 11, 4.5, std::atan2(sy, sx), gold, gold_dark, 0.9);
+}
+
+void arrow_path(cairo_t* cr, double cx, double cy, double half) {
+    const double shaft = half * 0.4;
+    cairo_move_to(cr, cx - half + 1, cy - shaft);
+    cairo_line_to(cr, cx + 1, cy - shaft);
+    cairo_line_to(cr, cx + 1, cy - half);
+    cairo_line_to(cr, cx + half + 1, cy);
+    cairo_line_to(cr, cx + 1, cy + half);
+    cairo_line_to(cr, cx + 1, cy + shaft);
+    cairo_line_to(cr, cx - half + 1, cy + shaft);
+    cairo_close_path(cr);
+}
+
 void scroll_path(cairo_t* cr, double cx, double cy, double r, double start, double turns, double direction) {
     // An Archimedean curl from its outer end at `start` winding inward.
     const int steps = static_cast<int>(std::max(12.0, turns * 48));

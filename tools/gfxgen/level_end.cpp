@@ -33,19 +33,6 @@ constexpr Board kFree{660, 532};
 
 constexpr Rgb kInk = hex(0x3a2412);
 
-// An L of gold plate hugging a corner at (x, y); sx, sy (+1 or -1) point along its legs.
-void corner_plate(cairo_t* cr, double x, double y, double sx, double sy, double leg) {
-    const Shape plate = [=](cairo_t* c) {
-        cairo_move_to(c, x, y);
-        cairo_line_to(c, x + sx * leg, y);
-        cairo_curve_to(c, x + sx * (leg - 3), y + sy * 5, x + sx * 14, y + sy * 7, x + sx * 10, y + sy * 10);
-        cairo_curve_to(c, x + sx * 7, y + sy * 14, x + sx * 5, y + sy * (leg - 3), x, y + sy * leg);
-        cairo_close_path(c);
-    };
-    gold_fill(cr, plate, std::min(x, x + sx * leg), std::min(y, y + sy * leg), leg, leg, 1.5);
-    stud(cr, x + sx * 6.5, y + sy * 6.5, 2.6);
-    leaf(cr, x + sx * 8.5, y + sy * 8.5, 11, 4.5, std::atan2(sy, sx), gold, gold_dark, 0.9);
-}
 
 // A soft pool of lighter parchment, so ink written there stays crisp.
 void wash(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {
@@ -249,41 +236,14 @@ void sprig(cairo_t* cr, double x, double y) {
     }
 }
 
-// Roundel for a button icon: a gold collar round dark wood, or round green enamel.
-void roundel(cairo_t* cr, double cx, double cy, double r, bool enamel, std::uint32_t seed) {
-    const Shape face = [=](cairo_t* c) { circle(c, cx, cy, r); };
-    gold_fill(cr, [=](cairo_t* c) { circle(c, cx, cy, r + 2.2); }, cx - r - 2, cy - r - 2, 2 * r + 4, 2 * r + 4, 1.5);
-    if (enamel) {
-        cairo_new_path(cr);
-        face(cr);
-        const Pattern green = radial(cx - r * 0.3, cy - r * 0.4, 1, r * 1.4,
-                                     {{0.0, hex(0x4aa06a)}, {0.6, hex(0x1f6a3c)}, {1.0, hex(0x0a2a16)}});
-        cairo_set_source(cr, green.get());
-        cairo_fill(cr);
-    } else {
-        wood(cr, face, cx - r, cy - r, 2 * r, 2 * r, kEbony, false, seed);
-    }
-    inner_shadow(cr, face, 0, 2, 2, black, 0.8);
-}
 
 enum class Icon { Arrow, Coins, Cards, Medal };
 
 void button_icon(cairo_t* cr, Icon icon, double cx, double cy) {
     switch (icon) {
-    case Icon::Arrow: {
-        const Shape arrow = [=](cairo_t* c) {
-            cairo_move_to(c, cx - 8, cy - 3.5);
-            cairo_line_to(c, cx + 1, cy - 3.5);
-            cairo_line_to(c, cx + 1, cy - 9);
-            cairo_line_to(c, cx + 10, cy);
-            cairo_line_to(c, cx + 1, cy + 9);
-            cairo_line_to(c, cx + 1, cy + 3.5);
-            cairo_line_to(c, cx - 8, cy + 3.5);
-            cairo_close_path(c);
-        };
-        gold_fill(cr, arrow, cx - 8, cy - 9, 18, 18, 1.5);
+    case Icon::Arrow:
+        gold_fill(cr, [=](cairo_t* c) { arrow_path(c, cx, cy, 9); }, cx - 8, cy - 9, 18, 18, 1.5);
         break;
-    }
     case Icon::Coins:
         // A little stack of three coins, one more leaning on it.
         for (int i = 0; i < 3; ++i) {
@@ -520,7 +480,7 @@ Canvas level_end_button(const Context&, int icon) {
         gold_line(cr, [](cairo_t* c) { rounded_rect(c, 11.4, 10.4, kGoW - 22.8, kGoH - 24.8, 9.5); }, 12, 11,
                   kGoW - 24, kGoH - 26, 1);
         stud(cr, 12, kGoIconY, 2.4);
-        roundel(cr, kGoIconX, kGoIconY, 17, true, 99);
+        roundel(cr, kGoIconX, kGoIconY, 17, true, 99, 2.2);
         button_icon(cr, kind, kGoIconX, kGoIconY);
         return canvas;
     }
@@ -532,7 +492,7 @@ Canvas level_end_button(const Context&, int icon) {
     raised_bevel(cr, plate, 1.5);
     gold_line(cr, [](cairo_t* c) { rounded_rect(c, 7.2, 6.2, kPlateW - 14.4, kPlateH - 14.4, 12); }, 6, 5,
               kPlateW - 12, kPlateH - 12, 2.2);
-    roundel(cr, kPlateIconX, kPlateIconY, 15, false, 110 + icon);
+    roundel(cr, kPlateIconX, kPlateIconY, 15, false, 110 + icon, 2.2);
     button_icon(cr, kind, kPlateIconX, kPlateIconY);
     return canvas;
 }

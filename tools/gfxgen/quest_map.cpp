@@ -322,17 +322,21 @@ void standing_stone(cairo_t* cr, double x, double base, double h) {
     cairo_stroke(cr);
 }
 
+// The outline of a column w wide standing h high on base, broken off `broken` deep; crack
+// sets where the break dips and how far its right side rises again.
+void broken_column_path(cairo_t* c, double x, double base, double h, double w, double broken, double crack) {
+    cairo_move_to(c, x - w / 2, base);
+    cairo_line_to(c, x - w / 2, base - h);
+    cairo_line_to(c, x - w * 0.1, base - h - broken);
+    cairo_line_to(c, x + w * crack, base - h + broken * 2 * crack);
+    cairo_line_to(c, x + w / 2, base - h - broken * (0.2 + 2 * crack));
+    cairo_line_to(c, x + w / 2, base);
+    cairo_close_path(c);
+}
+
 void column(cairo_t* cr, double x, double base, double h, double w, double broken) {
     ground_shadow(cr, x, base, w);
-    const Shape s = [=](cairo_t* c) {
-        cairo_move_to(c, x - w / 2, base);
-        cairo_line_to(c, x - w / 2, base - h);
-        cairo_line_to(c, x - w * 0.1, base - h - broken);
-        cairo_line_to(c, x + w * 0.15, base - h + broken * 0.3);
-        cairo_line_to(c, x + w / 2, base - h - broken * 0.5);
-        cairo_line_to(c, x + w / 2, base);
-        cairo_close_path(c);
-    };
+    const Shape s = [=](cairo_t* c) { broken_column_path(c, x, base, h, w, broken, 0.15); };
     s(cr);
     const Pattern fill = linear(x - w / 2, 0, x + w / 2, 0, {{0.0, hex(0xe4dccb)}, {0.55, kStone}, {1.0, hex(0x756d5d)}});
     cairo_set_source(cr, fill.get());
@@ -1419,15 +1423,7 @@ void scene_ruins(cairo_t* cr) {
     v_ridge(cr, 118, 10, 60, hex(0x7a6a7a), hex(0x5a5262));
     const Rgb sl = hex(0xd8c2a0), sd = hex(0x5e5650);
     auto pillar = [&](double x, double base, double h, double w, double broken) {
-        const Shape s = [=](cairo_t* c) {
-            cairo_move_to(c, x - w / 2, base);
-            cairo_line_to(c, x - w / 2, base - h);
-            cairo_line_to(c, x - w * 0.1, base - h - broken);
-            cairo_line_to(c, x + w * 0.2, base - h + broken * 0.4);
-            cairo_line_to(c, x + w / 2, base - h - broken * 0.6);
-            cairo_line_to(c, x + w / 2, base);
-            cairo_close_path(c);
-        };
+        const Shape s = [=](cairo_t* c) { broken_column_path(c, x, base, h, w, broken, 0.2); };
         s(cr);
         const Pattern p = linear(x - w / 2, 0, x + w / 2, 0, {{0.0, sl}, {0.55, mix(sl, sd, 0.4)}, {1.0, sd}});
         cairo_set_source(cr, p.get());

@@ -167,6 +167,13 @@ void gold_rule(cairo_t* cr, double x0, double y0, double x1, double y1, double w
 void gold_fill(cairo_t* cr, const Shape& shape, double x, double y, double w, double h, double shadow);
 // A domed gold nail head.
 void stud(cairo_t* cr, double cx, double cy, double r);
+// A gold-rimmed round badge for a button's icon: green enamel, or dark wood; rim is how far
+// the gold reaches past the face.
+void roundel(cairo_t* cr, double cx, double cy, double r, bool enamel, std::uint32_t seed, double rim);
+// A gold corner plate with a nail and a leaf, its legs `leg` long toward (sx, sy) = (+-1, +-1).
+void corner_plate(cairo_t* cr, double x, double y, double sx, double sy, double leg);
+// A right-pointing arrow centred on (cx, cy), `half` pixels from its middle to its barbs.
+void arrow_path(cairo_t* cr, double cx, double cy, double half);
 // Builds a curl from radius r at angle `start` winding inward `turns` times (direction +1 or -1).
 void scroll_path(cairo_t* cr, double cx, double cy, double r, double start, double turns, double direction);
 // A glass bead; a glow out to glow_r when glow_alpha > 0.

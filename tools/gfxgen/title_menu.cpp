@@ -61,19 +61,6 @@ void sign_path(cairo_t* cr, double d) {
     cairo_close_path(cr);
 }
 
-// An L of brass hugging an inner corner at (x, y); sx, sy (+1 or -1) point along its legs.
-void brass_corner(cairo_t* cr, double x, double y, double sx, double sy, double leg) {
-    const Shape plate = [=](cairo_t* c) {
-        cairo_move_to(c, x, y);
-        cairo_line_to(c, x + sx * leg, y);
-        cairo_curve_to(c, x + sx * (leg - 3), y + sy * 5, x + sx * 13, y + sy * 6, x + sx * 9, y + sy * 9);
-        cairo_curve_to(c, x + sx * 6, y + sy * 13, x + sx * 5, y + sy * (leg - 3), x, y + sy * leg);
-        cairo_close_path(c);
-    };
-    gold_fill(cr, plate, std::min(x, x + sx * leg), std::min(y, y + sy * leg), leg, leg, 1.5);
-    stud(cr, x + sx * 6, y + sy * 6, 2.5);
-    leaf(cr, x + sx * 8, y + sy * 8, 12, 5, std::atan2(sy, sx), gold, gold_dark, 0.9);
-}
 
 // A gold divider across the parchment: wire, curled ends, a leaf knot in the middle.
 void divider(cairo_t* cr, double cx, double y, double half) {
@@ -169,41 +156,14 @@ void post(cairo_t* cr, double cx, double y0, double y1, std::uint32_t seed) {
     raised_bevel(cr, leg, 1.5);
 }
 
-// A roundel for a button icon: a brass collar round dark wood, or round green enamel.
-void roundel(cairo_t* cr, double cx, double cy, double r, bool enamel, std::uint32_t seed) {
-    const Shape face = [=](cairo_t* c) { circle(c, cx, cy, r); };
-    gold_fill(cr, [=](cairo_t* c) { circle(c, cx, cy, r + 2.4); }, cx - r - 2, cy - r - 2, 2 * r + 4, 2 * r + 4, 1.5);
-    if (enamel) {
-        cairo_new_path(cr);
-        face(cr);
-        const Pattern green = radial(cx - r * 0.3, cy - r * 0.4, 1, r * 1.4,
-                                     {{0.0, hex(0x4aa06a)}, {0.6, hex(0x1f6a3c)}, {1.0, hex(0x0a2a16)}});
-        cairo_set_source(cr, green.get());
-        cairo_fill(cr);
-    } else {
-        wood(cr, face, cx - r, cy - r, 2 * r, 2 * r, kEbony, false, seed);
-    }
-    inner_shadow(cr, face, 0, 2, 2, black, 0.8);
-}
 
 enum class Icon { Arrow, Cards, Cog, Quill, Door, Star };
 
 void icon(cairo_t* cr, Icon which, double cx, double cy) {
     switch (which) {
-    case Icon::Arrow: {
-        const Shape arrow = [=](cairo_t* c) {
-            cairo_move_to(c, cx - 9, cy - 4);
-            cairo_line_to(c, cx + 1, cy - 4);
-            cairo_line_to(c, cx + 1, cy - 10);
-            cairo_line_to(c, cx + 11, cy);
-            cairo_line_to(c, cx + 1, cy + 10);
-            cairo_line_to(c, cx + 1, cy + 4);
-            cairo_line_to(c, cx - 9, cy + 4);
-            cairo_close_path(c);
-        };
-        gold_fill(cr, arrow, cx - 9, cy - 10, 20, 20, 1.5);
+    case Icon::Arrow:
+        gold_fill(cr, [=](cairo_t* c) { arrow_path(c, cx, cy, 10); }, cx - 9, cy - 10, 20, 20, 1.5);
         break;
-    }
     case Icon::Cards:
         for (int i = 0; i < 2; ++i) {
             cairo_save(cr);
@@ -725,8 +685,8 @@ Canvas title_menu_board(const Context&) {
     gold_line(cr, [](cairo_t* c) { sign_path(c, kRail - 1.5); }, ix, iy, iw, ih, 1.8);
 
     // Brass at the inlay's lower corners, a knot of leaves on each shoulder of the arch.
-    brass_corner(cr, ix - 3, kSignBottom - kRail + 3, 1, -1, 24);
-    brass_corner(cr, ix + iw + 3, kSignBottom - kRail + 3, -1, -1, 24);
+    corner_plate(cr, ix - 3, kSignBottom - kRail + 3, 1, -1, 24);
+    corner_plate(cr, ix + iw + 3, kSignBottom - kRail + 3, -1, -1, 24);
     for (const double s : {-1.0, 1.0}) {
         const double cx = s < 0 ? kSignL + 30 : kSignR - 30, cy = kSignShoulder + 2;
         for (int i = 0; i < 5; ++i) {
@@ -794,7 +754,7 @@ Canvas title_play_button(const Context&) {
         leaf(cr, x, kPlayIconY + 16, 10, 4.5, x < 100 ? -0.25 : kPi + 0.25, gold, gold_dark, 0.9);
     }
     stud(cr, 15, kPlayIconY, 2.6);
-    roundel(cr, kPlayIconX, kPlayIconY, 21, true, 207);
+    roundel(cr, kPlayIconX, kPlayIconY, 21, true, 207, 2.4);
     icon(cr, Icon::Arrow, kPlayIconX + 1, kPlayIconY);
     return canvas;
 }
@@ -820,7 +780,7 @@ Canvas title_button(const Context&, int which) {
     gold_line(cr, [](cairo_t* c) { rounded_rect(c, 7.2, 6.2, kPlateW - 14.4, kPlateH - 14.4, 13); }, 6, 5,
               kPlateW - 12, kPlateH - 12, 2.2);
     stud(cr, kPlateW - 20, kPlateIconY, 2.4);
-    roundel(cr, kPlateIconX, kPlateIconY, 15, false, 220 + which);
+    roundel(cr, kPlateIconX, kPlateIconY, 15, false, 220 + which, 2.4);
     icon(cr, kind, kPlateIconX, kPlateIconY);
     return canvas;
 }
