@@ -382,7 +382,9 @@ void TMainMenu::goSettings() {}
 void TMainMenu::goCredits() {}
 
 void TMainMenu::_controlGUI() {
-  if (!Gui || menuA <= 0.5f || dFade == 1) return;
+  // Nothing counts until the screen has faded in: the second click of a double click on
+  // the screen before must not land on the board.
+  if (!Gui || menuA <= 0.5f || fade > 0 || dFade == 1) return;
   if (Gui->clickedItem("PLAY")) goQuest();
   else if (Gui->clickedItem("freeplay")) goFreePlay();
   else if (Gui->clickedItem("SETTINGS")) goSettings();

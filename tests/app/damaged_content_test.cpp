@@ -71,7 +71,7 @@ class BriefPlayer {
       // with no button to click): Escape, and yes, quit.
       if (question().isOpen()) {
         if (const harness::ItemPoint yes = harness::questionChoice(0); yes.found) clickAt(yes.x, yes.y);
-      } else if (!askedForPlay_ && mainMenu().menuA == 1) {
+      } else if (!askedForPlay_ && mainMenu().menuA == 1 && mainMenu().fade == 0) {
         const harness::ItemPoint freePlay = harness::itemCentre(mainMenu().Gui.get(), "freeplay");
         if (freePlay.found) clickAt(freePlay.x, freePlay.y);
         askedForPlay_ = true;

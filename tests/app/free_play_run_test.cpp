@@ -70,7 +70,7 @@ class ScriptedPlayer {
     if (clicks_.busy()) return;
     switch (phase) {
       case TITLE:
-        if (mainMenu().menuA == 1) {
+        if (mainMenu().menuA == 1 && mainMenu().fade == 0) {
           const harness::ItemPoint freePlay = harness::itemCentre(mainMenu().Gui.get(), "freeplay");
           clickAt(freePlay.x, freePlay.y);
           phase = PLAYING;

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -26,6 +27,10 @@ pid_t startGame(const std::string& dataHome) {
       "SDL_VIDEODRIVER=offscreen", "SDL_RENDER_DRIVER=software", "SDL_AUDIODRIVER=dummy",
       "ALSOFT_DRIVERS=null",       "XDG_DATA_HOME=" + dataHome,  "HOME=" + dataHome,
       "PATH=/usr/bin:/bin"};
+  // A sanitizer build's own settings (suppressions, preloaded drivers) go with the game.
+  for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS", "LD_PRELOAD"}) {
+    if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
+  }
   std::vector<char*> envp;
   for (std::string& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);

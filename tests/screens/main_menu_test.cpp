@@ -67,7 +67,7 @@ class TitleScreen : public WithGameScreens {
   // Clicks a button of the board once the board is up.
   static std::function<bool()> button(const char* name) {
     return [name] {
-      if (mainMenu().menuA < 1 || question().isOpen()) return false;
+      if (mainMenu().menuA < 1 || mainMenu().fade > 0 || question().isOpen()) return false;
       const harness::ItemPoint p = harness::itemCentre(mainMenu().Gui.get(), name);
       EXPECT_TRUE(p.found) << name;
       clicksNow()->clickAt(p.x, p.y);
@@ -104,6 +104,27 @@ TEST_F(TitleScreen, ASavedQuestIsContinuedOrReplacedOnlyWhenConfirmed) {
   // A new quest over the saved one, then "No": the title stays and the quest is intact.
   EXPECT_EQ(run({button("PLAY"), answer(1), answer(1), button("PLAY"), answer(1), answer(0)}), "NEW-QUEST");
   EXPECT_EQ(currentProfile().questLevel, saved) << "nothing is lost before the controller starts the new quest";
+}
+
+// The title comes back after a free-play level whose last button lies over the board's
+// Quit: clicks while it fades in are not heard, and Quit itself always asks.
+TEST_F(TitleScreen, ClicksWhileFadingInAreNotHeard) {
+  int clicksWhileFading = 0;
+  const auto clickQuitWhileFading = [&] {
+    // A click takes a few frames from move to release: none is started near the end.
+    if (mainMenu().fade <= 0.3f) return true;
+    EXPECT_FALSE(question().isOpen()) << "a click during the fade opened the question";
+    const harness::ItemPoint quit = harness::itemCentre(mainMenu().Gui.get(), "EXIT");
+    clicksNow()->clickAt(quit.x, quit.y);
+    ++clicksWhileFading;
+    return false;
+  };
+  const auto fadedIn = [] {
+    EXPECT_FALSE(question().isOpen()) << "a click during the fade opened the question";
+    return mainMenu().fade == 0;
+  };
+  EXPECT_EQ(run({clickQuitWhileFading, fadedIn, button("freeplay")}), "FREE-PLAY");
+  EXPECT_GT(clicksWhileFading, 0) << "the title faded in";
 }
 
 TEST_F(TitleScreen, EscapeAsksBeforeQuitting) {
