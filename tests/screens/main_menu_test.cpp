@@ -20,6 +20,8 @@
 #include "engine/numbers.h"
 #include "frame/frame.h"
 #include "game/main_game.h"
+#include "gui/button.h"
+#include "progress/level_end_screen.h"
 #include "progress/profile_manager.h"
 #include "screens/table_overlay.h"
 #include "support/gui_points.h"
@@ -125,6 +127,27 @@ TEST_F(TitleScreen, ClicksWhileFadingInAreNotHeard) {
   };
   EXPECT_EQ(run({clickQuitWhileFading, fadedIn, button("freeplay")}), "FREE-PLAY");
   EXPECT_GT(clicksWhileFading, 0) << "the title faded in";
+}
+
+// The free-play summary's Continue leads here: a double click on it must not find a
+// button of the title under the pointer, whether shown now or later.
+TEST_F(TitleScreen, NoButtonLiesUnderTheSummarysContinue) {
+  currentProfile().tryb = "FREE-PLAY";
+  levelEndScreen().setup();
+  ASSERT_TRUE(levelEndScreen().Gui);
+  levelEndScreen()._prepareButtonsCheck();
+  const GuiObjectPtr go = levelEndScreen().Gui->getItem("go");
+  ASSERT_TRUE(go);
+  int buttons = 0;
+  for (const GuiObjectPtr& o : mainMenu().Gui->_listaObiektow) {
+    if (!std::dynamic_pointer_cast<TButton>(o)) continue;
+    ++buttons;
+    const TDim& a = *o->dim;
+    const TDim& b = *go->dim;
+    EXPECT_TRUE(a.x2 <= b.x1 || b.x2 <= a.x1 || a.y2 <= b.y1 || b.y2 <= a.y1)
+        << o->_id << " (" << a.x1 << "," << a.y1 << ")-(" << a.x2 << "," << a.y2 << ") lies under Continue";
+  }
+  EXPECT_GE(buttons, 4);
 }
 
 TEST_F(TitleScreen, EscapeAsksBeforeQuitting) {

@@ -28,7 +28,7 @@ constexpr double kApexX = 744 - 558;  // the owl's x in picture points
 constexpr double kSignL = 12, kSignR = kBoardW - 12;
 constexpr double kSignTop = 0;       // apex
 constexpr double kSignShoulder = 30;  // where the arch meets the sides
-constexpr double kSignBottom = 486;
+constexpr double kSignBottom = 516;
 constexpr double kRail = 22;  // carved wood round the parchment
 
 constexpr Rgb kMoon = hex(0xb8cbef);  // cool light from the night sky
@@ -731,7 +731,7 @@ Canvas title_menu_board(const Context&) {
 
     // Gold dividers: under the welcome ribbon and the quest button, and before quitting.
     divider(cr, kApexX, 188, 120);
-    divider(cr, kApexX, 382, 90);
+    divider(cr, kApexX, 392, 90);
     return canvas;
 }
 
