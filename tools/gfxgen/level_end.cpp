@@ -2,7 +2,8 @@
 // the gold divider, and the continue, shop, magic-cards and awards buttons. The boards
 // grow from the screen's centre (512, 384) and the game writes on them at fixed screen
 // points, so every section is placed in screen coordinates and moved into the picture.
-// Materials come from hud.cpp, so the boards belong with the table's pillars and plaques.
+// Materials come from hud.cpp and the board from boards.cpp, so the boards belong with the
+// table's pillars and plaques.
 #include "recipes.h"
 
 #include <algorithm>
@@ -17,8 +18,6 @@ using namespace hud;
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr double kMargin = 10;  // room for the board's shadow inside the picture
-constexpr double kFrame = 26;   // carved wood round the parchment
 
 // A board centred on the screen: screen points to picture points.
 struct Board {
@@ -32,139 +31,6 @@ constexpr Board kQuest{764, 644};
 constexpr Board kFree{660, 532};
 
 constexpr Rgb kInk = hex(0x3a2412);
-
-
-// A soft pool of lighter parchment, so ink written there stays crisp.
-void wash(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    const Pattern pool = radial(0, 0, 0, 1, {{0.0, cream, alpha}, {0.65, cream, alpha * 0.55}, {1.0, cream, 0.0}});
-    cairo_set_source(cr, pool.get());
-    circle(cr, 0, 0, 1);
-    cairo_fill(cr);
-    cairo_restore(cr);
-}
-
-// The crest over the top rail: curls and leaves either side of a gold shield with an emerald.
-void crest(cairo_t* cr, double cx, double top) {
-    for (const double s : {-1.0, 1.0}) {
-        gold_line(cr, [=](cairo_t* c) {
-            cairo_move_to(c, cx + s * 16, top + 30);
-            cairo_curve_to(c, cx + s * 40, top + 34, cx + s * 62, top + 26, cx + s * 66, top + 14);
-            scroll_path(c, cx + s * 56, top + 12, 10, s > 0 ? 0.1 : kPi - 0.1, 1.15, -s);
-        }, cx - 70, top, 140, 40, 2.6);
-        leaf(cr, cx + s * 30, top + 34, 16, 7, s > 0 ? 0.3 : kPi - 0.3, gold, gold_dark, 0.95);
-        leaf(cr, cx + s * 42, top + 30, 13, 6, s > 0 ? -0.3 : kPi + 0.3, gold_light, gold_dark, 0.9);
-        leaf(cr, cx + s * 24, top + 40, 11, 5, s > 0 ? 0.9 : kPi - 0.9, gold, gold_dark, 0.9);
-    }
-    const Shape shield = [=](cairo_t* c) {
-        cairo_move_to(c, cx - 19, top + 2);
-        cairo_curve_to(c, cx - 8, top + 6, cx + 8, top + 6, cx + 19, top + 2);
-        cairo_curve_to(c, cx + 20, top + 26, cx + 12, top + 40, cx, top + 50);
-        cairo_curve_to(c, cx - 12, top + 40, cx - 20, top + 26, cx - 19, top + 2);
-        cairo_close_path(c);
-    };
-    gold_fill(cr, shield, cx - 20, top, 40, 50, 3);
-    const Shape field = [=](cairo_t* c) {
-        cairo_move_to(c, cx - 14, top + 7.5);
-        cairo_curve_to(c, cx - 5, top + 10, cx + 5, top + 10, cx + 14, top + 7.5);
-        cairo_curve_to(c, cx + 15, top + 25, cx + 9, top + 36, cx, top + 44);
-        cairo_curve_to(c, cx - 9, top + 36, cx - 15, top + 25, cx - 14, top + 7.5);
-        cairo_close_path(c);
-    };
-    cairo_new_path(cr);
-    field(cr);
-    const Pattern enamel = radial(cx - 3, top + 16, 1, 34, {{0.0, hex(0x3f8a5a)}, {1.0, hex(0x0e2a18)}});
-    cairo_set_source(cr, enamel.get());
-    cairo_fill(cr);
-    inner_shadow(cr, field, 0, 1.5, 2, black, 0.7);
-    const Glass emerald{hex(0xa8f0b8), hex(0x238c4c), hex(0x073018), hex(0x40c070), 0.95};
-    glass_orb(cr, cx, top + 22, 7.5, emerald, 0, 0);
-    stud(cr, cx, top + 37, 2.4);
-}
-
-// The carved walnut board with its parchment sheet, filling the picture less the margin.
-void board(cairo_t* cr, int w, int h, std::uint32_t seed) {
-    const double x0 = kMargin, y0 = kMargin, bw = w - 2 * kMargin, bh = h - 2 * kMargin;
-    const Shape outer = [=](cairo_t* c) { rounded_rect(c, x0, y0, bw, bh, 24); };
-    const double sx = x0 + kFrame, sy = y0 + kFrame, sw = bw - 2 * kFrame, sh = bh - 2 * kFrame;
-    const Shape sheet = [=](cairo_t* c) { rounded_rect(c, sx, sy, sw, sh, 12); };
-    soft_shadow(cr, outer, 0, 3, 6, black, 0.8);
-    wood(cr, outer, x0, y0, bw, bh, kWalnut, false, seed);
-    raised_bevel(cr, outer, 3);
-    gold_line(cr, [=](cairo_t* c) { rounded_rect(c, x0 + 3.5, y0 + 3.5, bw - 7, bh - 7, 21); }, x0, y0, bw, bh, 2.4);
-    // A carved groove along the middle of the rails.
-    for (const double d : {0.0, 1.0}) {
-        rounded_rect(cr, x0 + 13 + d, y0 + 13 + d, bw - 26, bh - 26, 16);
-        set_colour(cr, d == 0 ? black : hex(0xffe2b8), d == 0 ? 0.5 : 0.16);
-        cairo_set_line_width(cr, 1.1);
-        cairo_stroke(cr);
-    }
-    // The sheet sits in a rebate: a dark line round it, the rails' shadow falling on it.
-    soft_shadow(cr, sheet, 0, 1.5, 2, black, 0.85);
-    parchment_fill(cr, sheet, sx, sy, sw, sh, seed + 1, 0.06);
-    cairo_save(cr);
-    sheet(cr);
-    cairo_clip(cr);
-    const Pattern light = radial(sx + sw * 0.35, sy + sh * 0.25, 20, std::max(sw, sh) * 0.8,
-                                 {{0.0, hex(0xfff6dc), 0.35}, {1.0, hex(0xfff6dc), 0.0}});
-    cairo_set_source(cr, light.get());
-    cairo_paint(cr);
-    cairo_restore(cr);
-    inner_shadow(cr, sheet, 0, 5, 7, hex(0x2a1606), 0.45);
-    gold_line(cr, [=](cairo_t* c) { rounded_rect(c, sx - 1.5, sy - 1.5, sw + 3, sh + 3, 13); }, sx, sy, sw, sh, 1.8);
-    corner_plate(cr, sx - 3, sy - 3, 1, 1, 22);
-    corner_plate(cr, sx + sw + 3, sy - 3, -1, 1, 22);
-    corner_plate(cr, sx - 3, sy + sh + 3, 1, -1, 22);
-    corner_plate(cr, sx + sw + 3, sy + sh + 3, -1, -1, 22);
-    // Rosettes where the rails meet: a gold boss in a ring of leaves.
-    for (const double fx : {0.0, 1.0}) {
-        for (const double fy : {0.0, 1.0}) {
-            const double cx = fx == 0 ? x0 + 13 : x0 + bw - 13, cy = fy == 0 ? y0 + 13 : y0 + bh - 13;
-            for (int i = 0; i < 4; ++i) {
-                const double a = kPi / 4 + i * kPi / 2;
-                leaf(cr, cx + std::cos(a) * 3, cy + std::sin(a) * 3, 9, 4.5, a, gold, gold_dark, 0.95);
-            }
-            stud(cr, cx, cy, 4.6);
-        }
-    }
-    // Studs on the rails, and the crest over the top one.
-    for (const double f : {0.25, 0.75}) {
-        stud(cr, x0 + bw * f, y0 + 13, 3);
-        stud(cr, x0 + bw * f, y0 + bh - 13, 3);
-    }
-    for (const double f : {0.33, 0.67}) {
-        stud(cr, x0 + 13, y0 + bh * f, 3);
-        stud(cr, x0 + bw - 13, y0 + bh * f, 3);
-    }
-    crest(cr, w / 2.0, y0 - 4);
-    // A knot of leaves on the bottom rail.
-    const double bx = w / 2.0, by = y0 + bh - 13;
-    for (const double s : {-1.0, 1.0}) {
-        leaf(cr, bx + s * 5, by, 18, 7, s > 0 ? -0.15 : kPi + 0.15, gold, gold_dark, 0.95);
-        leaf(cr, bx + s * 4, by + 1, 13, 5, s > 0 ? 0.45 : kPi - 0.45, gold_light, gold_dark, 0.9);
-    }
-    stud(cr, bx, by, 3.4);
-}
-
-// A recessed panel with a fine gold bead: the ruled parts of the board. Pale parchment, or
-// tan where the game writes white figures (with a shadow) beside black ones.
-void inset(cairo_t* cr, double x, double y, double w, double h, std::uint32_t seed, bool tan) {
-    const Shape s = [=](cairo_t* c) { rounded_rect(c, x, y, w, h, 9); };
-    parchment_fill(cr, s, x, y, w, h, seed, 0.03);
-    cairo_save(cr);
-    s(cr);
-    cairo_clip(cr);
-    const Pattern pale = tan ? linear(0, y, 0, y + h, {{0.0, hex(0xb89a68), 0.42}, {1.0, hex(0xa88a58), 0.5}})
-                             : linear(0, y, 0, y + h, {{0.0, cream, 0.55}, {1.0, cream, 0.3}});
-    cairo_set_source(cr, pale.get());
-    cairo_paint(cr);
-    cairo_restore(cr);
-    inner_shadow(cr, s, 0, 3, 3, hex(0x3a2208), 0.55);
-    inner_shadow(cr, s, 0, -1, 1, white, 0.6);
-    gold_line(cr, [=](cairo_t* c) { rounded_rect(c, x - 1.2, y - 1.2, w + 2.4, h + 2.4, 10); }, x, y, w, h, 1.3);
-}
 
 // A faint ink rule, as if drawn with a pen and straightedge.
 void ink_rule(cairo_t* cr, double x0, double x1, double y, double alpha) {
@@ -287,30 +153,7 @@ void button_icon(cairo_t* cr, Icon icon, double cx, double cy) {
         twinkle(cr, cx + 3.4, cy + 1.5, 5, gold, 1.0);
         break;
     case Icon::Medal: {
-        // Ribbon tails, then a gold disc with a star.
-        for (const double s : {-1.0, 1.0}) {
-            cairo_move_to(cr, cx + s * 1, cy - 11);
-            cairo_line_to(cr, cx + s * 7, cy - 11);
-            cairo_line_to(cr, cx + s * 3, cy - 1);
-            cairo_line_to(cr, cx - s * 2, cy - 1);
-            cairo_close_path(cr);
-            set_colour(cr, s < 0 ? ember : ember_dark);
-            cairo_fill(cr);
-        }
-        gold_fill(cr, [=](cairo_t* c) { circle(c, cx, cy + 3, 7.5); }, cx - 7.5, cy - 4.5, 15, 15, 1.5);
-        cairo_new_path(cr);
-        for (int i = 0; i < 10; ++i) {
-            const double a = -kPi / 2 + i * kPi / 5;
-            const double r = i % 2 == 0 ? 4.6 : 2;
-            if (i == 0) {
-                cairo_move_to(cr, cx + std::cos(a) * r, cy + 3 + std::sin(a) * r);
-            } else {
-                cairo_line_to(cr, cx + std::cos(a) * r, cy + 3 + std::sin(a) * r);
-            }
-        }
-        cairo_close_path(cr);
-        set_colour(cr, hex(0x7a5410), 0.85);
-        cairo_fill(cr);
+        medal_icon(cr, cx, cy);
         break;
     }
     }
@@ -468,17 +311,7 @@ Canvas level_end_button(const Context&, int icon) {
     if (kind == Icon::Arrow) {
         Canvas canvas(kGoW, kGoH);
         cairo_t* cr = canvas.cr();
-        const Shape board = [](cairo_t* c) { rounded_rect(c, 5, 4, kGoW - 10, kGoH - 12, 15); };
-        const Shape sheet = [](cairo_t* c) { rounded_rect(c, 12, 11, kGoW - 24, kGoH - 26, 9); };
-        soft_shadow(cr, board, 0, 3, 3, black, 0.7);
-        wood(cr, board, 5, 4, kGoW - 10, kGoH - 12, kWalnut, false, 97);
-        raised_bevel(cr, board, 2);
-        gold_line(cr, [](cairo_t* c) { rounded_rect(c, 6.5, 5.5, kGoW - 13, kGoH - 15, 14); }, 5, 4, kGoW - 10,
-                  kGoH - 12, 2.2);
-        soft_shadow(cr, sheet, 0, 1, 1, black, 0.7);
-        parchment_fill(cr, sheet, 12, 11, kGoW - 24, kGoH - 26, 98, 0.04);
-        gold_line(cr, [](cairo_t* c) { rounded_rect(c, 11.4, 10.4, kGoW - 22.8, kGoH - 24.8, 9.5); }, 12, 11,
-                  kGoW - 24, kGoH - 26, 1);
+        walnut_button(cr, kGoW, kGoH, 97);
         stud(cr, 12, kGoIconY, 2.4);
         roundel(cr, kGoIconX, kGoIconY, 17, true, 99, 2.2);
         button_icon(cr, kind, kGoIconX, kGoIconY);

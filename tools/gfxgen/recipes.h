@@ -187,6 +187,27 @@ void gold_words(cairo_t* cr, const Typeface& typeface, double size, const std::s
                 double outline);
 // A four-pointed twinkle with a soft halo.
 void twinkle(cairo_t* cr, double cx, double cy, double size, Rgb colour, double alpha);
+
+// boards.cpp: what the boards and buttons of the screens round the table share.
+// The carved walnut board with the crest on its top rail, filling a w x h picture less a
+// margin for its shadow; its parchment sheet lies kBoardFrame inside the wood.
+inline constexpr double kBoardMargin = 10;
+inline constexpr double kBoardFrame = 26;
+void board(cairo_t* cr, int w, int h, std::uint32_t seed);
+// A soft pool of lighter parchment, so ink written there stays crisp.
+void wash(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha);
+// A recessed panel with a fine gold bead: the ruled parts of a board. Pale parchment, or
+// tan where the game writes white figures (with a shadow) beside black ones.
+void inset(cairo_t* cr, double x, double y, double w, double h, std::uint32_t seed, bool tan);
+// Cream light falling on a plate's face from the upper left.
+void lamp_light(cairo_t* cr, const Shape& s, double x, double y, double w);
+// A w x h caption plate: tan parchment with a gold rim, its shadow inside the picture.
+void tan_plate(cairo_t* cr, int w, int h, std::uint32_t seed);
+// A w x h walnut button round a parchment sheet (the level end's continue); seeds seed, seed + 1.
+void walnut_button(cairo_t* cr, int w, int h, std::uint32_t seed);
+// Button icons about 20 pixels across: a quill, a medal on its ribbon.
+void quill_icon(cairo_t* cr, double cx, double cy);
+void medal_icon(cairo_t* cr, double cx, double cy);
 }  // namespace hud
 
 // hud.cpp: heat 1..4 climbs from amber to magenta-violet.

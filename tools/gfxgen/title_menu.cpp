@@ -203,28 +203,7 @@ void icon(cairo_t* cr, Icon which, double cx, double cy) {
         break;
     }
     case Icon::Quill: {
-        // A feather slanting down to its nib, with a few barbs cut into the vane.
-        const Shape vane = [=](cairo_t* c) {
-            cairo_move_to(c, cx - 7, cy + 9);
-            cairo_curve_to(c, cx - 6, cy - 2, cx + 2, cy - 10, cx + 10, cy - 11);
-            cairo_curve_to(c, cx + 8, cy - 3, cx + 1, cy + 5, cx - 7, cy + 9);
-            cairo_close_path(c);
-        };
-        gold_fill(cr, vane, cx - 8, cy - 11, 18, 20, 1.5);
-        for (int i = 0; i < 4; ++i) {
-            const double t = 0.3 + i * 0.15;
-            const double px = cx - 7 + 17 * t, py = cy + 9 - 20 * t;
-            cairo_move_to(cr, px, py);
-            cairo_line_to(cr, px + 3.5, py + 1.2);
-            set_colour(cr, hex(0x4a2f08), 0.7);
-            cairo_set_line_width(cr, 0.8);
-            cairo_stroke(cr);
-        }
-        cairo_move_to(cr, cx - 7, cy + 9);
-        cairo_line_to(cr, cx - 10, cy + 12);
-        set_colour(cr, hex(0x2a1806), 0.9);
-        cairo_set_line_width(cr, 1.4);
-        cairo_stroke(cr);
+        quill_icon(cr, cx, cy);
         break;
     }
     case Icon::Door: {
@@ -265,18 +244,6 @@ constexpr double kPlayIconX = 248, kPlayIconY = 36;
 // The welcome ribbon: the game writes the player's name across its middle.
 constexpr int kRibbonW = 286;
 constexpr int kRibbonH = 46;
-
-// Cream light falling on the plates' faces from the upper left.
-void plate_light(cairo_t* cr, const Shape& s, double x, double y, double w) {
-    cairo_save(cr);
-    cairo_new_path(cr);
-    s(cr);
-    cairo_clip(cr);
-    const Pattern light = radial(x + w * 0.3, y, 4, w * 0.7, {{0.0, hex(0xfff6dc), 0.45}, {1.0, hex(0xfff6dc), 0.0}});
-    cairo_set_source(cr, light.get());
-    cairo_paint(cr);
-    cairo_restore(cr);
-}
 
 // The owl ----------------------------------------------------------------------------
 
@@ -747,7 +714,7 @@ Canvas title_play_button(const Context&) {
               kPlayH - 14, 2.2);
     soft_shadow(cr, sheet, 0, 1.5, 1, black, 0.75);
     parchment_fill(cr, sheet, 15, 14, kPlayW - 30, kPlayH - 32, 206, 0.04);
-    plate_light(cr, sheet, 15, 14, kPlayW - 30);
+    lamp_light(cr, sheet, 15, 14, kPlayW - 30);
     gold_line(cr, [](cairo_t* c) { rounded_rect(c, 14.4, 13.4, kPlayW - 28.8, kPlayH - 30.8, 10.5); }, 15, 14,
               kPlayW - 30, kPlayH - 32, 1.1);
     for (const double x : {28.0, 196.0}) {
@@ -764,21 +731,7 @@ Canvas title_button(const Context&, int which) {
     const Icon kind = std::array{Icon::Cards, Icon::Cog, Icon::Quill, Icon::Door, Icon::Star}[std::clamp(which, 0, 4)];
     Canvas canvas(kPlateW, kPlateH);
     cairo_t* cr = canvas.cr();
-    const Shape plate = [](cairo_t* c) { rounded_rect(c, 6, 5, kPlateW - 12, kPlateH - 12, 14); };
-    soft_shadow(cr, plate, 1, 3, 3, black, 0.6);
-    parchment_fill(cr, plate, 6, 5, kPlateW - 12, kPlateH - 12, 210 + which, 0.05);
-    cairo_save(cr);
-    plate(cr);
-    cairo_clip(cr);
-    // A deeper tan than the board's sheet, so the plate stands off it.
-    const Pattern tan = linear(0, 5, 0, kPlateH - 7, {{0.0, hex(0xc8a878), 0.35}, {1.0, hex(0x9a7a4a), 0.5}});
-    cairo_set_source(cr, tan.get());
-    cairo_paint(cr);
-    cairo_restore(cr);
-    plate_light(cr, plate, 6, 5, kPlateW - 12);
-    raised_bevel(cr, plate, 1.5);
-    gold_line(cr, [](cairo_t* c) { rounded_rect(c, 7.2, 6.2, kPlateW - 14.4, kPlateH - 14.4, 13); }, 6, 5,
-              kPlateW - 12, kPlateH - 12, 2.2);
+    tan_plate(cr, kPlateW, kPlateH, 210 + which);
     stud(cr, kPlateW - 20, kPlateIconY, 2.4);
     roundel(cr, kPlateIconX, kPlateIconY, 15, false, 220 + which, 2.4);
     icon(cr, kind, kPlateIconX, kPlateIconY);
@@ -833,7 +786,7 @@ Canvas title_welcome_ribbon(const Context&) {
     };
     soft_shadow(cr, band, 1, 3, 3, black, 0.6);
     parchment_fill(cr, band, 24, top, kRibbonW - 48, bottom - top, 231, 0.04);
-    plate_light(cr, band, 24, top, kRibbonW - 48);
+    lamp_light(cr, band, 24, top, kRibbonW - 48);
     // Cloth: a soft sheen along the middle and shade at the edges.
     cairo_save(cr);
     band(cr);
