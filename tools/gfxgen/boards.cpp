@@ -158,6 +158,63 @@ void lamp_light(cairo_t* cr, const Shape& s, double x, double y, double w) {
     cairo_restore(cr);
 }
 
+void divider(cairo_t* cr, double cx, double y, double half) {
+    for (const double s : {-1.0, 1.0}) {
+        gold_line(cr, [=](cairo_t* c) {
+            cairo_move_to(c, cx + s * 14, y);
+            cairo_line_to(c, cx + s * (half - 10), y);
+            scroll_path(c, cx + s * (half - 7), y - 2.5, 4, kPi * 0.5, 0.85, -s);
+        }, cx - half, y - 6, 2 * half, 8, 1.3);
+        leaf(cr, cx + s * 6, y, 14, 5.5, s > 0 ? -0.15 : kPi + 0.15, gold, gold_dark, 0.95);
+        leaf(cr, cx + s * 5, y + 1, 10, 4, s > 0 ? 0.5 : kPi - 0.5, gold_light, gold_dark, 0.9);
+    }
+    stud(cr, cx, y, 2.6);
+}
+
+void laurel_seal(cairo_t* cr, double cx, double cy) {
+    for (const double s : {-1.0, 1.0}) {
+        // Two branches rise from the bottom, one up each side.
+        gold_line(cr, [=](cairo_t* c) {
+            cairo_arc(c, cx, cy, 50, s > 0 ? kPi / 2 - 2.7 : kPi / 2 + 0.35, s > 0 ? kPi / 2 - 0.35 : kPi / 2 + 2.7);
+        }, cx - 50, cy - 50, 100, 100, 1.6);
+        for (int i = 0; i < 9; ++i) {
+            const double a = kPi / 2 - s * (0.45 + i * 0.27);
+            const double px = cx + std::cos(a) * 50, py = cy + std::sin(a) * 50;
+            const double along = a - s * kPi / 2;  // the way the branch grows
+            leaf(cr, px, py, 14 - i * 0.4, 6, along + s * 0.7, i % 2 ? gold : gold_light, gold_dark, 0.95);
+            leaf(cr, px, py, 12 - i * 0.4, 5, along - s * 0.9, i % 2 ? gold_light : gold, gold_dark, 0.9);
+        }
+    }
+    const Shape ring = [=](cairo_t* c) {
+        circle(c, cx, cy, 38);
+        cairo_set_fill_rule(c, CAIRO_FILL_RULE_EVEN_ODD);
+        circle(c, cx, cy, 31);
+    };
+    gold_fill(cr, ring, cx - 38, cy - 38, 76, 76, 3);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    const Shape well = [=](cairo_t* c) { circle(c, cx, cy, 31); };
+    wood(cr, well, cx - 31, cy - 31, 62, 62, kEbony, false, 88);
+    inner_shadow(cr, well, 1, 3, 4, black, 0.85);
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    rune_path(cr, Rune::Othala, cx + 0.8, cy + 1.2, 32);
+    set_colour(cr, black, 0.6);
+    cairo_set_line_width(cr, 4.4);
+    cairo_stroke(cr);
+    rune_path(cr, Rune::Othala, cx, cy, 32);
+    const Pattern metal = gold_pattern(cx - 14, cy - 16, cx + 14, cy + 16);
+    cairo_set_source(cr, metal.get());
+    cairo_set_line_width(cr, 3.4);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    for (int i = 0; i < 4; ++i) {
+        const double a = -kPi / 4 + i * kPi / 2;
+        stud(cr, cx + std::cos(a) * 34.5, cy + std::sin(a) * 34.5, 1.8);
+    }
+    leaf(cr, cx, cy + 50, 12, 5, kPi / 2, gold, gold_dark, 0.95);
+}
+
 void tan_plate(cairo_t* cr, int w, int h, std::uint32_t seed) {
     const Shape plate = [=](cairo_t* c) { rounded_rect(c, 6, 5, w - 12, h - 12, 14); };
     soft_shadow(cr, plate, 1, 3, 3, black, 0.6);

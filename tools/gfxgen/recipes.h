@@ -199,6 +199,10 @@ void wash(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha)
 // A recessed panel with a fine gold bead: the ruled parts of a board. Pale parchment, or
 // tan where the game writes white figures (with a shadow) beside black ones.
 void inset(cairo_t* cr, double x, double y, double w, double h, std::uint32_t seed, bool tan);
+// A gold divider across parchment, 2 * half long: wire, curled ends, a leaf knot in the middle.
+void divider(cairo_t* cr, double cx, double y, double half);
+// A laurel of gold leaves round a sunk well bearing a rune, about 116 pixels across.
+void laurel_seal(cairo_t* cr, double cx, double cy);
 // Cream light falling on a plate's face from the upper left.
 void lamp_light(cairo_t* cr, const Shape& s, double x, double y, double w);
 // A w x h caption plate: tan parchment with a gold rim, its shadow inside the picture.

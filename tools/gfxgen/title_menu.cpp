@@ -61,21 +61,6 @@ void sign_path(cairo_t* cr, double d) {
     cairo_close_path(cr);
 }
 
-
-// A gold divider across the parchment: wire, curled ends, a leaf knot in the middle.
-void divider(cairo_t* cr, double cx, double y, double half) {
-    for (const double s : {-1.0, 1.0}) {
-        gold_line(cr, [=](cairo_t* c) {
-            cairo_move_to(c, cx + s * 14, y);
-            cairo_line_to(c, cx + s * (half - 10), y);
-            scroll_path(c, cx + s * (half - 7), y - 2.5, 4, kPi * 0.5, 0.85, -s);
-        }, cx - half, y - 6, 2 * half, 8, 1.3);
-        leaf(cr, cx + s * 6, y, 14, 5.5, s > 0 ? -0.15 : kPi + 0.15, gold, gold_dark, 0.95);
-        leaf(cr, cx + s * 5, y + 1, 10, 4, s > 0 ? 0.5 : kPi - 0.5, gold_light, gold_dark, 0.9);
-    }
-    stud(cr, cx, y, 2.6);
-}
-
 // A tuft of night grass rising from (x, y), `spread` wide.
 void grass(cairo_t* cr, double x, double y, double spread, double height, std::uint32_t seed) {
     Dice dice(seed, 41);
