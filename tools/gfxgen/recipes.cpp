@@ -37,6 +37,15 @@ Canvas stage_picture(const Context&, int stage);
 Canvas stage_frame(const Context&);
 Canvas map_button(const Context&, bool play);
 
+// options_panel.cpp: the panel, the volume fill, minus (false) and plus (true), the switch
+// states, caption plates 0 restart, 1 main menu, 2 credits, 3 awards, and the closing button.
+Canvas options_panel(const Context&);
+Canvas options_volume_fill(const Context&);
+Canvas options_step_button(const Context&, bool plus);
+Canvas options_tick(const Context&, bool on);
+Canvas options_button(const Context&, int icon);
+Canvas options_ok_button(const Context&);
+
 namespace {
 
 // tools/CMakeLists.txt reads the output list from this table: keep exactly one entry
@@ -239,6 +248,18 @@ constexpr Entry kRecipes[] = {
     {"gfx/gui/screen-map/nakladka.png", stage_frame},
     {"gfx/gui/screen-map/play.png", [](const Context& c) { return map_button(c, true); }},
     {"gfx/gui/screen-map/menu.png", [](const Context& c) { return map_button(c, false); }},
+    // options panel
+    {"gfx/gui/options/panel.png", options_panel},
+    {"gfx/gui/options/pasek.png", options_volume_fill},
+    {"gfx/gui/options/minus.png", [](const Context& c) { return options_step_button(c, false); }},
+    {"gfx/gui/options/plus.png", [](const Context& c) { return options_step_button(c, true); }},
+    {"gfx/gui/options/on.png", [](const Context& c) { return options_tick(c, true); }},
+    {"gfx/gui/options/off.png", [](const Context& c) { return options_tick(c, false); }},
+    {"gfx/gui/options/restart.png", [](const Context& c) { return options_button(c, 0); }},
+    {"gfx/gui/options/main-menu.png", [](const Context& c) { return options_button(c, 1); }},
+    {"gfx/gui/options/credits.png", [](const Context& c) { return options_button(c, 2); }},
+    {"gfx/gui/options/awards.png", [](const Context& c) { return options_button(c, 3); }},
+    {"gfx/gui/options/ok.png", options_ok_button},
 };
 
 }  // namespace
