@@ -10,9 +10,11 @@ namespace {
 constexpr double kTau = 2 * std::numbers::pi;
 }
 
-std::size_t samples_for(double seconds) { return static_cast<std::size_t>(std::lround(seconds * kRate)); }
+std::size_t samples_for(double seconds, int rate) {
+    return static_cast<std::size_t>(std::lround(std::max(0.0, seconds) * rate));
+}
 
-double seconds_at(std::size_t index) { return static_cast<double>(index) / kRate; }
+double seconds_at(std::size_t index, int rate) { return static_cast<double>(index) / rate; }
 
 float Noise::white() {
     // xorshift32: tiny, fast and the same everywhere.
@@ -45,62 +47,62 @@ double Adsr::at(double t, double hold) const {
     return held(hold) * std::exp(-(t - hold) / release);
 }
 
-OnePole OnePole::lowpass(double cutoff) { return OnePole(1 - std::exp(-kTau * cutoff / kRate), false); }
+OnePole OnePole::lowpass(double cutoff, int rate) { return OnePole(1 - std::exp(-kTau * cutoff / rate), false); }
 
-OnePole OnePole::highpass(double cutoff) { return OnePole(1 - std::exp(-kTau * cutoff / kRate), true); }
+OnePole OnePole::highpass(double cutoff, int rate) { return OnePole(1 - std::exp(-kTau * cutoff / rate), true); }
 
 float OnePole::process(float x) {
     y_ += a_ * (x - y_);
     return static_cast<float>(high_ ? x - y_ : y_);
 }
 
-Biquad Biquad::lowpass(double frequency, double q) {
-    Biquad f;
+Biquad Biquad::lowpass(double frequency, double q, int rate) {
+    Biquad f(rate);
     f.set_lowpass(frequency, q);
     return f;
 }
 
-Biquad Biquad::highpass(double frequency, double q) {
-    Biquad f;
+Biquad Biquad::highpass(double frequency, double q, int rate) {
+    Biquad f(rate);
     f.set_highpass(frequency, q);
     return f;
 }
 
-Biquad Biquad::bandpass(double frequency, double q) {
-    Biquad f;
+Biquad Biquad::bandpass(double frequency, double q, int rate) {
+    Biquad f(rate);
     f.set_bandpass(frequency, q);
     return f;
 }
 
-Biquad Biquad::peak(double frequency, double q, double gain_db) {
-    Biquad f;
+Biquad Biquad::peak(double frequency, double q, double gain_db, int rate) {
+    Biquad f(rate);
     f.set_peak(frequency, q, gain_db);
     return f;
 }
 
 void Biquad::set_lowpass(double frequency, double q) {
-    const double w = kTau * frequency / kRate;
+    const double w = kTau * frequency / rate_;
     const double alpha = std::sin(w) / (2 * q);
     const double c = std::cos(w);
     set((1 - c) / 2, 1 - c, (1 - c) / 2, 1 + alpha, -2 * c, 1 - alpha);
 }
 
 void Biquad::set_highpass(double frequency, double q) {
-    const double w = kTau * frequency / kRate;
+    const double w = kTau * frequency / rate_;
     const double alpha = std::sin(w) / (2 * q);
     const double c = std::cos(w);
     set((1 + c) / 2, -(1 + c), (1 + c) / 2, 1 + alpha, -2 * c, 1 - alpha);
 }
 
 void Biquad::set_bandpass(double frequency, double q) {
-    const double w = kTau * frequency / kRate;
+    const double w = kTau * frequency / rate_;
     const double alpha = std::sin(w) / (2 * q);
     const double c = std::cos(w);
     set(alpha, 0, -alpha, 1 + alpha, -2 * c, 1 - alpha);
 }
 
 void Biquad::set_peak(double frequency, double q, double gain_db) {
-    const double w = kTau * frequency / kRate;
+    const double w = kTau * frequency / rate_;
     const double alpha = std::sin(w) / (2 * q);
     const double c = std::cos(w);
     const double a = std::pow(10.0, gain_db / 40);
@@ -122,41 +124,70 @@ float Biquad::process(float x) {
     return static_cast<float>(y);
 }
 
-Reverb::Reverb(double size, double damping, double wet)
+Reverb::Reverb(double size, double damping, double wet, std::size_t spread)
     : feedback_(static_cast<float>(0.7 + 0.28 * std::clamp(size, 0.0, 1.0))),
       damping_(static_cast<float>(std::clamp(damping, 0.0, 1.0) * 0.4)),
       wet_(static_cast<float>(wet)) {
     // Mutually prime lengths (in samples) so the echoes do not pile up into a pitch.
     for (const std::size_t length : {1117u, 1187u, 1279u, 1361u, 1423u, 1493u}) {
-        combs_.emplace_back(length);
+        combs_.emplace_back(length + spread);
     }
-    for (const std::size_t length : {557u, 443u, 227u}) allpasses_.emplace_back(length);
+    for (const std::size_t length : {557u, 443u, 227u}) allpasses_.emplace_back(length + spread / 2);
+}
+
+float Reverb::step(float in) {
+    float sum = 0;
+    for (Comb& c : combs_) {
+        const float delayed = c.line[c.at];
+        c.store = delayed * (1 - damping_) + c.store * damping_;
+        c.line[c.at] = in + c.store * feedback_;
+        if (++c.at == c.line.size()) c.at = 0;
+        sum += delayed;
+    }
+    float tail = sum * (1.0f / static_cast<float>(combs_.size()));
+    for (AllPass& a : allpasses_) {
+        const float delayed = a.line[a.at];
+        const float fed = tail + delayed * 0.5f;
+        a.line[a.at] = fed;
+        if (++a.at == a.line.size()) a.at = 0;
+        tail = delayed - fed * 0.5f;
+    }
+    return tail * wet_;
 }
 
 Samples Reverb::process(const Samples& dry) {
     Samples out(dry.size());
-    const float comb_gain = 1.0f / static_cast<float>(combs_.size());
-    for (std::size_t i = 0; i < dry.size(); ++i) {
-        const float in = dry[i];
-        float sum = 0;
-        for (Comb& c : combs_) {
-            const float delayed = c.line[c.at];
-            c.store = delayed * (1 - damping_) + c.store * damping_;
-            c.line[c.at] = in + c.store * feedback_;
-            c.at = (c.at + 1) % c.line.size();
-            sum += delayed;
-        }
-        float tail = sum * comb_gain;
-        for (AllPass& a : allpasses_) {
-            const float delayed = a.line[a.at];
-            const float fed = tail + delayed * 0.5f;
-            a.line[a.at] = fed;
-            a.at = (a.at + 1) % a.line.size();
-            tail = delayed - fed * 0.5f;
-        }
-        out[i] = in + tail * wet_;
-    }
+    for (std::size_t i = 0; i < dry.size(); ++i) out[i] = dry[i] + step(dry[i]);
     return out;
+}
+
+Samples Reverb::tail(const Samples& dry) {
+    Samples out(dry.size());
+    for (std::size_t i = 0; i < dry.size(); ++i) out[i] = step(dry[i]);
+    return out;
+}
+
+void add_partial(Samples& dst, std::size_t start, double frequency, double amplitude, double decay, double attack,
+                 int rate) {
+    if (start >= dst.size() || frequency <= 0 || frequency >= rate / 2.0) return;
+    const double w = kTau * frequency / rate;
+    const double r = std::exp(-1.0 / (decay * rate));
+    const double c1 = 2 * r * std::cos(w);
+    const double c2 = -r * r;
+    // -80 dB after decay * ln(10^4) seconds.
+    const std::size_t length = std::min(dst.size() - start, static_cast<std::size_t>(decay * 9.21 * rate) + 1);
+    const std::size_t rise = std::min(length, samples_for(attack, rate));
+    // y[n] = amplitude * r^n * sin(w n), started from its values at n = -1 and -2.
+    double y1 = -amplitude * std::sin(w) / r;
+    double y2 = -amplitude * std::sin(2 * w) / (r * r);
+    for (std::size_t n = 0; n < length; ++n) {
+        const double y = c1 * y1 + c2 * y2;
+        y2 = y1;
+        y1 = y;
+        double out = y;
+        if (n < rise) out *= smooth_rise(static_cast<double>(n), static_cast<double>(rise));
+        dst[start + n] += static_cast<float>(out);
+    }
 }
 
 void mix_into(Samples& dst, const Samples& src, std::size_t at, float gain) {
@@ -164,10 +195,10 @@ void mix_into(Samples& dst, const Samples& src, std::size_t at, float gain) {
     for (std::size_t i = 0; i < src.size(); ++i) dst[at + i] += src[i] * gain;
 }
 
-void fade_edges(Samples& s, double fade_in, double fade_out) {
+void fade_edges(Samples& s, double fade_in, double fade_out, int rate) {
     const std::size_t n = s.size();
-    const std::size_t in = std::min(n, samples_for(fade_in));
-    const std::size_t out = std::min(n, samples_for(fade_out));
+    const std::size_t in = std::min(n, samples_for(fade_in, rate));
+    const std::size_t out = std::min(n, samples_for(fade_out, rate));
     for (std::size_t i = 0; i < in; ++i) {
         s[i] *= static_cast<float>(smooth_rise(static_cast<double>(i), static_cast<double>(in)));
     }
@@ -184,6 +215,14 @@ float peak(const Samples& s) {
 }
 
 double to_dbfs(double level) { return level > 0 ? 20 * std::log10(level) : -200.0; }
+
+double from_db(double db) { return std::pow(10.0, db / 20); }
+
+void scale(Audio& audio, double gain) {
+    for (Samples& c : audio.channels) {
+        for (float& x : c) x = static_cast<float>(x * gain);
+    }
+}
 
 void normalise(Audio& audio, double peak_dbfs) {
     float p = 0;

@@ -52,7 +52,7 @@ void write_ogg(const std::filesystem::path& file, const Audio& audio, float qual
     const std::size_t frames = audio.channels.front().size();
 
     Encoder enc;
-    if (vorbis_encode_init_vbr(&enc.info, channels, kRate, quality) != 0) {
+    if (vorbis_encode_init_vbr(&enc.info, channels, audio.rate, quality) != 0) {
         throw std::runtime_error(file.string() + ": the encoder refused the settings");
     }
     vorbis_comment_add_tag(&enc.comment, "ENCODER", "sndgen");
@@ -124,6 +124,8 @@ Decoded read_back(const std::filesystem::path& file) {
 
     std::vector<float> mono_peak;  // per-frame peak over channels, for the edge check
     Decoded d;
+    d.rate = static_cast<int>(rate);
+    d.channels.resize(static_cast<std::size_t>(channels));
     int section = 0;
     for (;;) {
         float** pcm = nullptr;
@@ -135,7 +137,10 @@ Decoded read_back(const std::filesystem::path& file) {
         if (got == 0) break;
         for (long i = 0; i < got; ++i) {
             float frame_peak = 0;
-            for (int c = 0; c < channels; ++c) frame_peak = std::max(frame_peak, std::fabs(pcm[c][i]));
+            for (int c = 0; c < channels; ++c) {
+                frame_peak = std::max(frame_peak, std::fabs(pcm[c][i]));
+                d.channels[static_cast<std::size_t>(c)].push_back(pcm[c][i]);
+            }
             mono_peak.push_back(frame_peak);
         }
     }
