@@ -2,7 +2,7 @@
 # Keeps the source folders layered: a file may include the game's own headers only from
 # its own folder or from folders below it. The order, from the ground up; folders joined by
 # "+" are one layer (the card table and the player's progress call each other):
-layers=(engine data core gui sound frame effects game+progress screens extras app)
+layers=(engine data core sound gui frame effects game+progress screens extras app)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 declare -A rank

@@ -13,6 +13,7 @@
 #include "screens/level_preview.h"
 #include "screens/main_menu.h"
 #include "screens/map.h"
+#include "sound/global_snd.h"
 
 int Control::isPlayerPlayingLevel() {
   return str::upper(globals().controllerResult) == "MAIN-GAME" ? 1 : 0;
@@ -115,6 +116,7 @@ void Control::mainLoop() {
 }
 
 void Control::shutDown() {
+  globalSnd().stopMusic();
   profileManager().save();
   shutDownBeforeExit();
 }

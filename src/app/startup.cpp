@@ -40,6 +40,7 @@
 #include "screens/table_overlay.h"
 #include "progress/level_end_screen.h"
 #include "progress/profile_manager.h"
+#include "sound/global_snd.h"
 
 namespace fs = std::filesystem;
 
@@ -116,6 +117,7 @@ void createInstances() {
   globals();
   frameTimer();
   new TMouse;  // the global mouse (a new mouse registers itself as the global one)
+  globalSnd();
   options();
   backgroundCatalogue();
   cardImages();
@@ -154,7 +156,6 @@ void createInstances() {
   mainMenu();
   mapa();
   levelPreview();
-  gameMenu();
   levelEndScreen();
 }
 
@@ -196,6 +197,11 @@ void initialise() {
 // Until the loading screen exists, the catalogues load here; the temporary in-game menu
 // stands in for the options panel.
 void loadGameContent() {
+  // Effects load now; of the music only the title's and the story's pieces, the rest when
+  // a level first asks for its own.
+  globalSnd().setup();
+  globalSnd()._setupExctMusic(1);
+  globalSnd()._setupExctMusic(7);
   loadCardCatalogue();
   loadSwordCatalogue();
   loadResourceCatalogue();
@@ -206,6 +212,7 @@ void loadGameContent() {
   CyfryFont::setup();
   mainGame().setup();
   levelEndScreen().setup();
+  options().setup();
   mainMenu().setup();
   mapa().setup();
   // Now that the catalogues exist the profiles are read whole; play always has a player.
@@ -215,8 +222,6 @@ void loadGameContent() {
   // However the process ends from here on (the window closed mid-level included), the
   // player's progress is written; a profile not yet read whole never is.
   [[maybe_unused]] static const bool saveAtExit = std::atexit([] { profileManager().save(); }) == 0;
-  TMainGameHooks& hooks = mainGameHooks();
-  hooks.gameMenu = [] { return gameMenu().mainLoop(); };
 }
 
 bool copyFolderTree(const std::string& from, const std::string& to) {

@@ -10,6 +10,7 @@
 #include "engine/draw.h"
 #include "engine/input.h"
 #include "frame/options.h"
+#include "sound/global_snd.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ void standardFrameUpdate() {
     options().switchScreen();
     options().saveOptions();
   }
+  globalSnd().update();
 }
 
 void shutDownBeforeExit() {
@@ -52,6 +54,7 @@ void shutDownBeforeExit() {
 }
 
 void runPauseScreen() {
+  globalSnd().pauseSounds();
   for (PauseHandler& h : pauseHandlers()) h.pause();
   const ImagePtr still = createImage(grabPixmap(0, 0, 1024, 768), IMAGE_FILTERED);
   TImageFont* font = globals().pauseFont.get();
@@ -79,6 +82,7 @@ void runPauseScreen() {
     // Closing from the background ends at once; the exit hook still saves the profiles.
     if (appTerminate() || altF4()) std::exit(0);
   }
+  globalSnd().resumeSounds();
   for (PauseHandler& h : pauseHandlers()) h.resume();
 }
 

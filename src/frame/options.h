@@ -1,14 +1,23 @@
 #pragma once
 // The player's settings (full screen, wide screen, own cursor, volumes): stored in the
-// data folder, applied to the display and the cursor. The options panel itself, shown
-// over the title screen and as the in-game menu, joins this class with the GUI toolkit.
+// data folder, applied to the display, the cursor and the sound. The same object is the
+// options panel, shown over the title screen and, as the in-game menu, over the table.
 
 #include <string>
 
+#include "engine/image.h"
 #include "frame/screen.h"
 
 class TOptions : public TEkran {
  public:
+  // Where the volume bars lie and how far they reach (design coordinates).
+  static constexpr float kBarLeft = 406, kBarWidth = 265;
+  static constexpr float kMusicBarTop = 279, kSoundBarTop = 368, kBarHeight = 30;
+  // The rows that switch the display and the cursor.
+  static constexpr float kSwitchLeft = 415, kSwitchWidth = 215, kSwitchHeight = 37;
+  static constexpr float kFullScreenTop = 430, kWideScreenTop = 475, kCursorTop = 515;
+
+  ImagePtr pasek;
   int fullScreen = 1;
   int wideScreen = 0;
   int customCursor = 0;
@@ -30,11 +39,41 @@ class TOptions : public TEkran {
   void switchScreen();
   void switchWideScreen();
   void switchCursor();
-  // Keeps both volumes within 0..1.
+  // Keeps both volumes within 0..1 and hands them to the sound manager.
   void checkSoundStuff();
+
+  // The panel ----------------------------------------------------------------------------
+  void setup() override;
+  void draw() override;
+  void update() override;
+  // Runs the panel over `screen` until it has closed: "" for play on, "RESTART" or
+  // "MAIN-MENU" (those two only offered when `inGame`, as the table's menu).
+  std::string mainLoop(TEkran* screen, bool inGame);
+  void prepare(TEkran* screen, bool inGame);
+  void goRESTART();
+  void goMAINMENU();
+  void goClose();
+  bool isOpen() const { return open_; }
+
+  void _drawPasek(float x, float y, float fraction);
+  void _drawBars();
+  void _drawFade2();
+  void _updateGUIOperations();
+  void _updateFade2();
+  void _updateControls();
+  bool mouseInMusicA() const;
+  bool mouseInMusicB() const;
+  bool mouseInSoundA() const;
+  bool mouseInSoundB() const;
 
   // data folder + "/Data/settings.dat"
   static std::string settingsPath();
+
+ private:
+  void showSwitches();
+  bool open_ = false;
+  bool inGame_ = false;
+  std::string txtBack_, txtPlayOn_;
 };
 
 // The one options object, made at start-up.

@@ -15,6 +15,7 @@
 #include "game/flight.h"
 #include "game/level.h"
 #include "game/main_game.h"
+#include "sound/global_snd.h"
 
 namespace {
 
@@ -35,8 +36,6 @@ constexpr unsigned kCardLayer = 1;
 bool isHammer(const CardDataPtr& cd) { return cd && cd->isSpecCard(); }
 bool isSwordKind(const CardDataPtr& cd) { return cd && cd->isSword(); }
 bool isMagicKind(const CardDataPtr& cd) { return cd && cd->isMagic(); }
-
-void playSound(const std::string& name) { mainGame().playSound(name); }
 
 // Whether the card's level still keeps its rocks locked (the hammer is not found yet).
 bool rocksLocked(const TCard& card) {
@@ -297,7 +296,7 @@ void TCard::_update_STATE_show() {
   if (isSwordKind(cd)) mainGame().pickSword(*this);
   if (isHammer(cd)) {
     showSand();
-    playSound("rocks-uncover");
+    globalSnd().playMySound("rocks-uncover");
   }
 }
 
@@ -417,7 +416,7 @@ void TCard::moveMeWithCheck(float fromX, float fromY, float toX, float toY, int 
 }
 
 void TCard::generateWaterParticles() {
-  playSound("plusk");
+  globalSnd().playMySound("plusk");
   const float w = static_cast<float>(cd ? imageWidth(cd->img) : 0);
   const float h = static_cast<float>(cd ? imageHeight(cd->img) : 0);
   for (int k = 0; k < 26; ++k) {
@@ -428,7 +427,7 @@ void TCard::generateWaterParticles() {
 }
 
 void TCard::burst(const std::string& sound, void (*fragment)(float, float, int, bool, ParticleList*)) {
-  playSound(sound);
+  globalSnd().playMySound(sound);
   for (int i = 0; i < 11; ++i) {
     const float px = x + static_cast<float>(rndInt(25, 45));
     const float py = y + static_cast<float>(rndInt(-70, 70));
@@ -463,7 +462,7 @@ void TCard::flyOut2() {
   startFlight("FLY-OUT-STEP-ONE", x, y, x, 900, 0, false);
   removeFromLevel(*this);
   checkCover(*this);
-  playSound("rocks-uncover");
+  globalSnd().playMySound("rocks-uncover");
   mainGame().caption("hammer-found", 512, 384, 3000);
   // Nothing before the hammer can be undone.
   clearUndoEvents();

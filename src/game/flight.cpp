@@ -17,6 +17,7 @@
 #include "game/main_game.h"
 #include "game/sword.h"
 #include "progress/profile.h"
+#include "sound/global_snd.h"
 
 namespace {
 
@@ -50,8 +51,6 @@ constexpr float kFlyOutSwell = 0.3f;
 bool sameKind(const std::string& a, const char* b) { return str::upper(a) == b; }
 
 TLevel* currentLevel() { return mainGame().level.get(); }
-
-void playSound(const std::string& name) { mainGame().playSound(name); }
 
 // A new flight in the lists; the level comes from the card, else the game screen.
 FlightPtr makeFlight(const std::string& kind, float fromX, float fromY, float toX, float toY,
@@ -161,7 +160,7 @@ void TFlyingCard::countPosition(float t) {
 void TFlyingCard::checkDzwiek(float e) {
   if (bylDzwiek || e <= kCardHolderSoundAt) return;
   bylDzwiek = 1;
-  playSound("card-holder");
+  globalSnd().playMySound("card-holder");
 }
 
 float TFlyingCard::advance(float rate) {
@@ -372,7 +371,7 @@ void TFlyingCard::destroy() {
       currentProfile().addMagicCard(carried);
       mainGame().caption("new-magic-card", 512, 384, 3000);
       mainGame().checkMagicCardsAwards();
-      playSound("rocks-uncover");
+      globalSnd().playMySound("rocks-uncover");
     }
   } else if (k == flightKind::kSwordToDeck && level && kind) {
     level->spot.push_back(kind);
@@ -557,7 +556,7 @@ FlightPtr flyPickSword(const CardPtr& card, float toX, float toY, float toRot) {
   flight->docelowySide = 1;
   flight->swordRot = card->rot;
   flight->docelowyRot = toRot;
-  playSound("spec-card-find");
+  globalSnd().playMySound("spec-card-find");
   return flight;
 }
 

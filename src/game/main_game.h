@@ -23,18 +23,10 @@
 #include "game/level_manager.h"
 
 struct TMainGameHooks {
-  // Sound manager: playMySound(name).
-  std::function<void(const std::string& name)> playSound;
   // Awards: check_<name> ("outstandingCombo", "MegaCombo", "superCombo", "easyCombo"),
   // and the magic card awards when a magic card is found.
   std::function<void(const std::string& award)> checkAward;
   std::function<void()> checkMagicCardsAwards;
-  // The in-game menu (the options screen over the table); returns its choice: "RESTART",
-  // "MAIN-MENU" or anything else to play on. Empty: play on.
-  std::function<std::string()> gameMenu;
-  // Sound manager: the level's music starts; it fades out when the table is left.
-  std::function<void(int soundID)> levelMusic;
-  std::function<void()> hideMusic;
   // The tutorial's per-frame check of the table (it may show a tip).
   std::function<void()> tutorialCheck;
   // The newsletter sign-up offer; true when the player signed up now (three wild cards).
@@ -197,7 +189,10 @@ class TMainGame : public TEkran {
   // A newsletter sign-up's gift: three swords the player does not own.
   void Add3WildCards();
   // The in-game menu: restart, back to the title, or play on.
+  // The in-game menu (the options panel over the table), then its choice acted on:
+  // "RESTART", "MAIN-MENU", or anything else to play on.
   void goMenu();
+  void menuChoice(const std::string& choice);
   // Hands the result to the profile (and keeps it in recordedTotal).
   void recordResult(int total);
   // Cards-left bonus: 0 left 500, 1 250, 2 150, 3 100, 4 50, more 0.
@@ -234,7 +229,6 @@ class TMainGame : public TEkran {
 
   // Neighbours -------------------------------------------------------------------------
   bool haveItem(const std::string& item) const;
-  void playSound(const std::string& name) const;
   void caption(const std::string& name, float x, float y, int ms) const;
   void checkMagicCardsAwards() const;
   bool hintLevel() const;

@@ -16,6 +16,7 @@
 #include "effects/rot_part.h"
 #include "engine/text.h"
 #include "frame/frame.h"
+#include "frame/options.h"
 #include "game/events.h"
 #include "game/flight.h"
 #include "game/magic.h"
@@ -25,6 +26,7 @@
 #include "gui/gui.h"
 #include "progress/level_end_screen.h"
 #include "progress/profile.h"
+#include "sound/global_snd.h"
 
 namespace {
 
@@ -119,9 +121,9 @@ void TMainGame::_prepareSelf() {
   // The counter window only with the shop's deck counter.
   deckHolder = haveItem("LICZNIK") && guiDeckHolder[0] ? guiDeckHolder[0] : guiDeckHolder[1];
   fadeToWhite = 0;
-  playSound("cards-move");
+  globalSnd().playMySound("cards-move");
   if (level->soundID < 1) level->soundID = 1;
-  if (mainGameHooks().levelMusic) mainGameHooks().levelMusic(level->soundID);
+  globalSnd().playLevelSound(level->soundID);
   TProfile& profile = currentProfile();
   profile.where = "MAIN-GAME";
   profile.stage = levelManager().getStageById(profile.stageID);
@@ -176,13 +178,19 @@ void TMainGame::finish() {
   clearEffects();
   clearCaptions();
   liveRotParts().clear();
-  if (mainGameHooks().hideMusic) mainGameHooks().hideMusic();
+  globalSnd().hideMusic();
   // A developer holding D keeps the table until the key is let go.
   while (keyDown('D') && !appTerminate()) pollSystem();
 }
 
 void TMainGame::goMenu() {
-  const std::string choice = str::upper(mainGameHooks().gameMenu ? mainGameHooks().gameMenu() : "");
+  menuChoice(options().mainLoop(this, true));
+  // The menu ran its own frames; the next frame step must not jump.
+  _prepareDelta();
+}
+
+void TMainGame::menuChoice(const std::string& result) {
+  const std::string choice = str::upper(result);
   if (choice == "RESTART") {
     wynik = "RESTART-LEVEL";
     dFade = 1;
@@ -200,8 +208,6 @@ void TMainGame::goMenu() {
     // Recorded as at a normal end; the level end screen is not shown.
     if (level) levelEndScreen()._prepareStats(0);
   }
-  // The menu ran its own frames; the next frame step must not jump.
-  _prepareDelta();
 }
 
 void TMainGame::recordResult(int total) {
@@ -385,16 +391,16 @@ void TMainGame::END_LEVEL() {
   if (left == 0) {
     caption("perfect", kCentreX, kCentreY, 2000);
     setState("PERFECT");
-    playSound("end-level-perfect");
+    globalSnd().playMySound("end-level-perfect");
     LongDrive_end();
     ribbons("PERFECT-1");
     waitTime = now() + 1000;
   } else if (left <= 4) {
     caption(left == 1 ? "1-card" : std::to_string(left) + "-cards", kCentreX, kCentreY, 2000);
     setState("CAPTION");
-    playSound("end-level-normal");
+    globalSnd().playMySound("end-level-normal");
   } else {
-    playSound("end-level-normal");
+    globalSnd().playMySound("end-level-normal");
     level->driveN = 0;
     setState("END");
   }

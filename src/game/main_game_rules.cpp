@@ -21,6 +21,7 @@
 #include "gui/gui.h"
 #include "progress/level_end_screen.h"
 #include "progress/profile.h"
+#include "sound/global_snd.h"
 
 namespace {
 
@@ -67,10 +68,6 @@ TMainGameHooks& mainGameHooks() {
 // Neighbours -------------------------------------------------------------------------------
 
 bool TMainGame::haveItem(const std::string& item) const { return currentProfile().haveItem(item); }
-
-void TMainGame::playSound(const std::string& name) const {
-  if (mainGameHooks().playSound) mainGameHooks().playSound(name);
-}
 
 void TMainGame::caption(const std::string& name, float x, float y, int ms) const {
   // The multiplier captions spin in and hold until their deadline; the others zoom in.
@@ -155,7 +152,7 @@ void TMainGame::useCard(const CardPtr& card) {
   }
   if (!card->cd || !isPlayable(*card->cd)) {
     card->negA = 1;
-    playSound("bad");
+    globalSnd().playMySound("bad");
     return;
   }
   const CardPtr keep = card;
@@ -168,7 +165,7 @@ void TMainGame::useCard(const CardPtr& card) {
     });
     if (!iceLeft) {
       caption("ice-cleared", kCentreX, kCentreY, 3000);
-      playSound("rocks-uncover");
+      globalSnd().playMySound("rocks-uncover");
     }
   }
   if (card->utrudnienie1) card->generateRockParticles();
@@ -182,7 +179,7 @@ void TMainGame::useCard(const CardPtr& card) {
     addDriveResource();
   else
     addScore(card->cd->isMagic() ? kMagicCardPoints : kCardPoints);
-  playSound("card-fly-" + std::to_string(rndInt(0, 1)));
+  globalSnd().playMySound("card-fly-" + std::to_string(rndInt(0, 1)));
   if (column || card->res) addColumnResource(*card);
   cardHintPulse() = {0, 1};
 }
@@ -223,7 +220,7 @@ void TMainGame::LongDrive_add() {
   level->driveN = old + 1;
   if (old == MIN_LONG_DRIVE) caption("combo", kCentreX, 200, 3000);
   if (level->driveN > MIN_LONG_DRIVE) {
-    if (dEndCAlpha == 0) playSound("combo-start");
+    if (dEndCAlpha == 0) globalSnd().playMySound("combo-start");
     dEndCAlpha = 1;
   } else {
     dEndCAlpha = 0;
@@ -242,7 +239,7 @@ void TMainGame::LongDrive_end() {
   if (!level) return;
   const int drive = level->driveN;
   if (drive > MIN_LONG_DRIVE) {
-    playSound("end-combo");
+    globalSnd().playMySound("end-combo");
     // The multiplier rises when the trail's last emitter ends.
     driveTrail(*this, drive);
   }
@@ -322,7 +319,7 @@ void TMainGame::addDeckCard() {
   if (level->deck.empty() && endHandA < 1) return;
   _prepareDeckCard();
   forgetClicks();
-  playSound("deck-card");
+  globalSnd().playMySound("deck-card");
   cardHintPulse() = {0, 0};
 }
 

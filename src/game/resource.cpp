@@ -18,6 +18,7 @@
 #include "game/card.h"
 #include "game/level.h"
 #include "game/main_game.h"
+#include "sound/global_snd.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ void TResource::_update_fly() {
   }
   if (per == 1) {
     addToProfile();
-    mainGame().playSound("coin-" + std::to_string(rndInt(1, 2)));
+    globalSnd().playMySound("coin-" + std::to_string(rndInt(1, 2)));
     mainGame().zatrzas();
   }
 }

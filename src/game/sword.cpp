@@ -20,6 +20,7 @@
 #include "game/level.h"
 #include "game/main_game.h"
 #include "progress/profile.h"
+#include "sound/global_snd.h"
 
 namespace {
 
@@ -378,7 +379,7 @@ void useSword(TMainGame& game, const SwordPtr& sword) {
   play.clickedSword = sword;
   play.overSword = nullptr;
   play.level = game.level.get();
-  game.playSound("use-wildcard");
+  globalSnd().playMySound("use-wildcard");
   if (TMouse* mouse = gMouse()) mouse->clear();  // the click must not reach a table card
 }
 

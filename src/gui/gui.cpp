@@ -15,6 +15,7 @@
 #include "gui/text.h"
 #include "gui/text_entry.h"
 #include "gui/window.h"
+#include "sound/global_snd.h"
 
 namespace {
 
@@ -114,11 +115,6 @@ void skipBlock(const TGuiWords& tokens, size_t& pos) {
 
 }  // namespace
 
-TGuiSounds& guiSounds() {
-  static TGuiSounds* const sounds = new TGuiSounds;  // lives as long as the process
-  return *sounds;
-}
-
 // Parsing records ----------------------------------------------------------------------
 
 void TSimpleEntry::wyprintuj(const std::string& indent) const {
@@ -176,7 +172,6 @@ int TGui::clickedItem(const std::string& name) {
 }
 
 void TGui::update() {
-  const std::string previousOver = _over;
   _clicked.clear();
   _over.clear();
   // A copy: an object's update may not pull the list from under the loop.
@@ -199,8 +194,7 @@ void TGui::update() {
   }
   if (!_over.empty())
     if (TMouse* mouse = gMouse()) mouse->setCursor("over");
-  if (!_over.empty() && _over != previousOver && guiSounds().over) guiSounds().over();
-  if (!_clicked.empty() && guiSounds().click) guiSounds().click();
+  if (!_clicked.empty()) globalSnd().click();
 }
 
 void TGui::draw() {

@@ -7,7 +7,6 @@
 // A declaration is: type word, name, "{", entries, "}"; an entry is key "=" value, each one
 // token (quote a value with spaces). Only BAR declarations nest: key, name, { ... }.
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -127,12 +126,6 @@ GuiPtr loadGui(const std::string& path);
 
 // The GUI's click and over sounds. The sound manager fills these in once it exists; empty
 // ones stay silent, so the toolkit needs no sound device.
-struct TGuiSounds {
-  std::function<void()> click;
-  std::function<void()> over;
-};
-TGuiSounds& guiSounds();
-
 // How deep blocks may nest in a GUI file (a declaration is depth 1, a menu of a bar 2, its
 // sub-menu 3). Real menus go three deep; the reader and the menus recurse per level, so a
 // broken file full of "{" must not exhaust the stack.

@@ -17,12 +17,14 @@
 #include "engine/random.h"
 #include "engine/text.h"
 #include "frame/frame.h"
+#include "frame/options.h"
 #include "game/level_manager.h"
 #include "game/main_game.h"
 #include "gui/button.h"
 #include "gui/gui.h"
 #include "progress/profile_manager.h"
 #include "screens/table_overlay.h"
+#include "sound/global_snd.h"
 
 namespace {
 
@@ -167,8 +169,7 @@ void TMainMenu::_setupGFX() {
   tree = centred(std::string(kDir) + "tree-layer.png");
   Gui = loadGui(root() + kDir + "title.gui");
   if (Gui) {
-    // Their screens come with later work: options, credits, more games.
-    hide(*Gui, "SETTINGS");
+    // Their screens come with later work: credits, more games.
     hide(*Gui, "CREDITS");
     hide(*Gui, "MORE");
     hide(*Gui, "moreGames");
@@ -227,6 +228,7 @@ void TMainMenu::_prepareSelf() {
   dPer = 1;
   menuA = dMenuA = 0;
   sowa.time = now();
+  globalSnd().playMyMusic("title");
   if (!firstTime) per = menuA = 1;
   firstTime = 0;
   TChmura::clearAll();
@@ -346,6 +348,8 @@ void TMainMenu::goQuest() {
   currentProfile().tryb = "QUEST";
   wynik = result;
   dFade = 1;
+  // A new quest's story brings its own music; the title's plays on into it.
+  if (result == "RESUME-QUEST") globalSnd().hideMusic();
 }
 
 void TMainMenu::goFreePlay() {
@@ -360,6 +364,7 @@ void TMainMenu::goFreePlay() {
   }
   wynik = "FREE-PLAY";
   dFade = 1;
+  globalSnd().hideMusic();
 }
 
 void TMainMenu::goMore() {
@@ -378,7 +383,10 @@ void TMainMenu::goExit() {
 
 // Their screens come with later work.
 void TMainMenu::goProfileManager() {}
-void TMainMenu::goSettings() {}
+void TMainMenu::goSettings() {
+  options().mainLoop(this, false);
+  _prepareDelta();
+}
 void TMainMenu::goCredits() {}
 
 void TMainMenu::_controlGUI() {

@@ -17,6 +17,7 @@
 #include "game/main_game.h"
 #include "gui/gui.h"
 #include "progress/profile.h"
+#include "sound/global_snd.h"
 
 namespace {
 
@@ -308,6 +309,7 @@ std::string TMapa::mainloop() {
     else if (Gui && Gui->clickedItem("menu")) goMenu();
     developerKeys();
   }
+  globalSnd().hideMusic();
   if (appTerminatePending()) wynik = "END";  // the window was closed
   return wynik;
 }

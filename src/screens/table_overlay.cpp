@@ -24,10 +24,6 @@ void centred(const std::string& text, float y) {
 
 }  // namespace
 
-TGameMenu& gameMenu() {
-  static TGameMenu* const instance = new TGameMenu;  // lives as long as the process
-  return *instance;
-}
 
 
 float TTableOverlay::choiceTop(int i) const {
@@ -161,9 +157,3 @@ void TQuestion::fill() {
   escapeResult_ = askedEscape_;
 }
 
-void TGameMenu::fill() {
-  heading_ = "Paused";
-  lines_ = {"The cards wait for you."};
-  choices_ = {{"Play on", "CONTINUE"}, {"Restart the level", "RESTART"}, {"Back to the title", "MAIN-MENU"}};
-  escapeResult_ = "CONTINUE";
-}

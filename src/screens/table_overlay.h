@@ -1,8 +1,7 @@
 #pragma once
-// TEMPORARY panels until the options panel and the pop-ups exist: the in-game menu over the
-// card table (play on, restart, back to the title), and questions over another screen. Each
-// runs modally inside the frame loop of the screen behind it and draws that screen, frozen,
-// under a darkened panel.
+// TEMPORARY panel until the pop-ups exist: questions over another screen. It runs modally
+// inside the frame loop of the screen behind it and draws that screen, frozen, under a
+// darkened panel.
 
 #include <string>
 #include <vector>
@@ -46,12 +45,6 @@ class TTableOverlay : public TEkran {
   std::vector<float> glow_;
 };
 
-// The in-game menu: "CONTINUE", "RESTART" or "MAIN-MENU".
-class TGameMenu : public TTableOverlay {
- protected:
-  void fill() override;
-};
-
 // A question over the screen behind it (`ekran`; the card table when none): its answer, or
 // escapeResult for Escape.
 class TQuestion : public TTableOverlay {
@@ -68,5 +61,4 @@ class TQuestion : public TTableOverlay {
   std::string askedEscape_;
 };
 
-TGameMenu& gameMenu();
 TQuestion& question();

@@ -25,6 +25,7 @@
 #include "engine/input.h"
 #include "engine/text.h"
 #include "frame/frame.h"
+#include "frame/options.h"
 #include "game/flight.h"
 #include "game/main_game.h"
 #include "progress/level_end_screen.h"
@@ -82,9 +83,14 @@ class BriefPlayer {
     }
     titleFrames_ = 0;
     TMainGame& game = mainGame();
-    if (gameMenu().isOpen()) {
-      if (gameMenu().alpha < 1) return;
-      clickAt(512, gameMenu().choiceTop(2) + TTableOverlay::kChoiceHeight / 2);  // back to the title
+    if (options().isOpen()) {
+      if (options().alpha < 1) return;
+      // Back to the title; without the menu's layout there is no way back but closing.
+      const harness::ItemPoint title = harness::itemCentre(options().Gui.get(), "mainMenu");
+      if (title.found)
+        clickAt(title.x, title.y);
+      else
+        injectQuit();
       return;
     }
     if (levelEndScreen().isOpen()) {
@@ -190,13 +196,14 @@ class DamagedContent : public ::testing::Test {
     copy_ = nullptr;
   }
 
-  // Every content file but pictures and the quest's levels, with the dealt level; of the
-  // pictures, those alone in gfx/ and one of each folder. A missing or damaged picture
-  // reaches its screen as no picture, whatever the file (the decoders have tests and fuzz
-  // targets of their own), so one per kind of use covers the game's side of it.
+  // Every content file but pictures, sounds and the quest's levels, with the dealt level; of
+  // the pictures, those alone in gfx/ and one of each folder, and one sound of each folder.
+  // A missing or damaged picture or sound reaches its screen as none, whatever the file
+  // (the decoders have tests and fuzz targets of their own), so one per kind of use covers
+  // the game's side of it.
   static std::vector<std::string> contentFiles() {
     std::vector<std::string> files;
-    std::set<std::string> pictureFolders;
+    std::set<std::string> mediaFolders;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(*copy_)) {
       if (entry.is_regular_file())
         files.push_back(fs::relative(entry.path(), *copy_).string());
@@ -207,8 +214,8 @@ class DamagedContent : public ::testing::Test {
       const std::string ext = fs::path(rel).extension().string();
       const std::string folder = fs::path(rel).parent_path().string();
       if (rel.rfind("data/levels/stage-", 0) == 0 && rel != kDealtLevel) continue;
-      if ((ext == ".png" || ext == ".jpg") && folder != "gfx" && !pictureFolders.insert(folder).second)
-        continue;
+      const bool pictureOrSound = ext == ".png" || ext == ".jpg" || ext == ".ogg";
+      if (pictureOrSound && folder != "gfx" && !mediaFolders.insert(folder).second) continue;
       chosen.push_back(rel);
     }
     return chosen;

@@ -14,6 +14,7 @@
 #include "engine/input.h"
 #include "engine/text.h"
 #include "frame/frame.h"
+#include "frame/options.h"
 #include "game/flight.h"
 #include "game/main_game.h"
 #include "progress/profile_manager.h"
@@ -91,8 +92,10 @@ class QuestPlayer {
     }
     titleFrames_ = 0;
     TMainGame& game = mainGame();
-    if (gameMenu().isOpen()) {
-      if (gameMenu().alpha == 1) clicks_.clickAt(512, gameMenu().choiceTop(2) + TTableOverlay::kChoiceHeight / 2);
+    if (options().isOpen()) {
+      const harness::ItemPoint title = harness::itemCentre(options().Gui.get(), "mainMenu");
+      EXPECT_TRUE(title.found);
+      if (options().alpha == 1) clicks_.clickAt(title.x, title.y);
       return;
     }
     if (leftTheTable || game.state != "NORMAL" || !flights().empty() || !game.level) return;

@@ -4,7 +4,6 @@
 #include "engine/audio.h"
 
 #include <gtest/gtest.h>
-#include <vorbis/vorbisenc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -18,75 +17,11 @@
 
 #include "engine/clock.h"
 #include "support/harness.h"
+#include "support/ogg_tone.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// A sine tone encoded as Ogg Vorbis.
-std::vector<unsigned char> encodeTone(int channels, long rate, int frames) {
-  std::vector<unsigned char> out;
-  auto appendPage = [&out](const ogg_page& page) {
-    out.insert(out.end(), page.header, page.header + page.header_len);
-    out.insert(out.end(), page.body, page.body + page.body_len);
-  };
-
-  vorbis_info info;
-  vorbis_info_init(&info);
-  if (vorbis_encode_init_vbr(&info, channels, rate, 0.1f) != 0) return {};
-  vorbis_comment comment;
-  vorbis_comment_init(&comment);
-  vorbis_dsp_state dsp;
-  vorbis_analysis_init(&dsp, &info);
-  vorbis_block block;
-  vorbis_block_init(&dsp, &block);
-  ogg_stream_state stream;
-  ogg_stream_init(&stream, 1);
-
-  ogg_packet header, commentHeader, codeHeader;
-  vorbis_analysis_headerout(&dsp, &comment, &header, &commentHeader, &codeHeader);
-  ogg_stream_packetin(&stream, &header);
-  ogg_stream_packetin(&stream, &commentHeader);
-  ogg_stream_packetin(&stream, &codeHeader);
-  ogg_page page;
-  while (ogg_stream_flush(&stream, &page) != 0) appendPage(page);
-
-  auto drain = [&] {
-    ogg_packet packet;
-    while (vorbis_analysis_blockout(&dsp, &block) == 1) {
-      vorbis_analysis(&block, nullptr);
-      vorbis_bitrate_addblock(&block);
-      while (vorbis_bitrate_flushpacket(&dsp, &packet) == 1) {
-        ogg_stream_packetin(&stream, &packet);
-        while (ogg_stream_pageout(&stream, &page) != 0) appendPage(page);
-      }
-    }
-  };
-  constexpr int kChunk = 1024;
-  for (int done = 0; done < frames; done += kChunk) {
-    const int n = std::min(kChunk, frames - done);
-    float** buffer = vorbis_analysis_buffer(&dsp, n);
-    for (int c = 0; c < channels; ++c) {
-      for (int i = 0; i < n; ++i) {
-        const double t = static_cast<double>(done + i) / rate;
-        const double hz = 440.0 * (c + 1);
-        buffer[c][i] = static_cast<float>(0.5 * std::sin(2.0 * std::numbers::pi * hz * t));
-      }
-    }
-    vorbis_analysis_wrote(&dsp, n);
-    drain();
-  }
-  vorbis_analysis_wrote(&dsp, 0);
-  drain();
-  while (ogg_stream_flush(&stream, &page) != 0) appendPage(page);
-
-  ogg_stream_clear(&stream);
-  vorbis_block_clear(&block);
-  vorbis_dsp_clear(&dsp);
-  vorbis_comment_clear(&comment);
-  vorbis_info_clear(&info);
-  return out;
-}
 
 void writeFile(const fs::path& path, const std::vector<unsigned char>& bytes) {
   std::ofstream(path, std::ios::binary)
@@ -97,12 +32,12 @@ void writeFile(const fs::path& path, const std::vector<unsigned char>& bytes) {
 // The sound files every test shares, written once into a private folder.
 struct Fixtures {
   fs::path dir = harness::makeTempFolder("audio");
-  std::string tone = write("tone.ogg", encodeTone(1, 22050, 11025));      // mono, 500 ms
-  std::string blip = write("blip.ogg", encodeTone(1, 22050, 1764));       // mono, 80 ms
-  std::string stereo = write("stereo.ogg", encodeTone(2, 44100, 11025));  // stereo, 250 ms
+  std::string tone = write("tone.ogg", harness::encodeTone(1, 22050, 11025));      // mono, 500 ms
+  std::string blip = write("blip.ogg", harness::encodeTone(1, 22050, 1764));       // mono, 80 ms
+  std::string stereo = write("stereo.ogg", harness::encodeTone(2, 44100, 11025));  // stereo, 250 ms
 
   Fixtures() {
-    const std::vector<unsigned char> valid = encodeTone(1, 22050, 11025);
+    const std::vector<unsigned char> valid = harness::encodeTone(1, 22050, 11025);
     write("empty.ogg", {});
     write("truncated.ogg", std::vector<unsigned char>(valid.begin(), valid.begin() + 200));
     std::vector<unsigned char> garbage(4096);
@@ -110,7 +45,7 @@ struct Fixtures {
       garbage[i] = static_cast<unsigned char>(i * 7919 >> 3);
     }
     write("garbage.ogg", garbage);
-    write("three-channels.ogg", encodeTone(3, 22050, 2205));
+    write("three-channels.ogg", harness::encodeTone(3, 22050, 2205));
     fs::create_directories(dir / "folder.ogg");
   }
   std::string write(const char* name, const std::vector<unsigned char>& bytes) const {

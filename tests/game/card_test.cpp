@@ -17,6 +17,7 @@
 #include "game/main_game.h"
 #include "game/table_state.h"
 #include "support/harness.h"
+#include "support/heard_effects.h"
 
 namespace {
 
@@ -280,8 +281,7 @@ TEST_F(CardTest, ObstaclesBurstWhenTheCardShows) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sound);
     clearEffects();
-    std::vector<std::string> sounds;
-    mainGameHooks().playSound = [&](const std::string& s) { sounds.push_back(s); };
+    harness::HeardEffects heard;
     TCard card;
     card.cd = kind(3);
     card.x = 500, card.y = 300;
@@ -289,7 +289,7 @@ TEST_F(CardTest, ObstaclesBurstWhenTheCardShows) {
     card.showUp();
     EXPECT_EQ(card.utrudnienie1, 0);
     EXPECT_EQ(card.utrudnienie3, 0);
-    EXPECT_EQ(sounds, std::vector<std::string>{c.sound});
+    EXPECT_EQ(heard.names(), std::vector<std::string>{c.sound});
     int right = 0, below = 0;
     for (const TParticle& p : liveParticles()) {
       SCOPED_TRACE(testing::Message() << p.x1 << "," << p.y1);

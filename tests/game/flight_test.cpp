@@ -19,6 +19,7 @@
 #include "game/level.h"
 #include "game/table_state.h"
 #include "progress/profile.h"
+#include "support/heard_effects.h"
 
 namespace {
 
@@ -39,7 +40,6 @@ class Flight : public ::testing::Test {
     seedRnd(7);
     resetTableState();
     mainGame().level = levelPtr;
-    mainGameHooks().playSound = [this](const std::string& name) { sounds.push_back(name); };
   }
   void TearDown() override {
     resetTableState();
@@ -68,7 +68,7 @@ class Flight : public ::testing::Test {
 
   LevelPtr levelPtr = std::make_shared<TLevel>();
   TLevel& level = *levelPtr;
-  std::vector<std::string> sounds;
+  harness::HeardEffects heard;
 };
 
 TEST_F(Flight, EveryKindLandsOnTimeWithItsEffect) {
@@ -112,7 +112,7 @@ TEST_F(Flight, EveryKindLandsOnTimeWithItsEffect) {
          ASSERT_EQ(t.level.spot.size(), 1u);
          EXPECT_EQ(t.level.spot.back(), f->card->cd);
          EXPECT_FALSE(t.level.hasCard(*f->card));
-         EXPECT_EQ(t.sounds, std::vector<std::string>{"card-holder"});
+         EXPECT_EQ(t.heard.names(), std::vector<std::string>{"card-holder"});
        }},
       {"FROM-DECK-TO-SPOT", [kind7](Flight&) { return flyDeckKindToSpot(kind7, 460, 685, 600, 600); },
        35, [kind7](Flight& t, const FlightPtr& f) {
@@ -180,7 +180,7 @@ TEST_F(Flight, EveryKindLandsOnTimeWithItsEffect) {
     level.spot.clear();
     level.deck.clear();
     level.cards.clear();
-    sounds.clear();
+    heard.clear();
     const FlightPtr flight = c.start(*this);
     ASSERT_NE(flight, nullptr);
     EXPECT_EQ(flight->typ, c.name);
@@ -335,7 +335,7 @@ TEST_F(Flight, PickedSwordIsCreatedOnceAtItsAngle) {
   ASSERT_EQ(currentProfile().swords.size(), 1u);
   EXPECT_EQ(currentProfile().swords.front()->sd, swordKind);
   EXPECT_FLOAT_EQ(currentProfile().swords.front()->rot, 40 - 90);
-  EXPECT_EQ(sounds, std::vector<std::string>{"spec-card-find"});
+  EXPECT_EQ(heard.names(), std::vector<std::string>{"spec-card-find"});
 }
 
 TEST_F(Flight, ResetReleasesCardsInTheAir) {

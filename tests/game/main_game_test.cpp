@@ -24,6 +24,7 @@
 #include "game/table_state.h"
 #include "progress/profile.h"
 #include "support/harness.h"
+#include "support/heard_effects.h"
 
 namespace {
 
@@ -54,7 +55,6 @@ class MainGameTest : public ::testing::Test {
     globals().pointerImage->handle_x = globals().pointerImage->handle_y = 0;
     resetTableState();
     useTestCaptionPictures();
-    mainGameHooks().playSound = [this](const std::string& name) { sounds.push_back(name); };
     seedRnd(4321);
     setFrameStep(1);
     setFakeClock(1'000'000);
@@ -116,7 +116,7 @@ class MainGameTest : public ::testing::Test {
   TMainGame& game = mainGame();
   TMouse mouse;
   std::vector<CardPtr> cards;
-  std::vector<std::string> sounds;
+  harness::HeardEffects heard;
 };
 
 // A cyclic neighbour on the ring 2, 3, ..., K, A, 2.
@@ -173,7 +173,7 @@ TEST_F(MainGameTest, ScriptedHandScoresThenPaysCoinsInTheCombo) {
   EXPECT_EQ(coin.x1, 843);
   EXPECT_EQ(coin.y1, 81);
   EXPECT_EQ(count(captionsOnScreen(), "combo"), 1);
-  EXPECT_EQ(count(sounds, "combo-start"), 1);
+  EXPECT_EQ(heard.count("combo-start"), 1);
   EXPECT_EQ(game.level->longestDrive, 7);
   EXPECT_EQ(game.level->newRecord, 1);
   EXPECT_EQ(game.getFirstCard()->seqN, 9);
@@ -368,7 +368,7 @@ TEST_F(MainGameTest, ClicksThatMustNotPlay) {
     mouse.x = static_cast<int>(target->x) - 30;
     mouse.y = static_cast<int>(target->y) - 50;
     mouse.leftPressed = 1;
-    sounds.clear();
+    heard.clear();
     game._update_cardOver();
     EXPECT_TRUE(game.level->hasCard(*target));
     EXPECT_FLOAT_EQ(game.level->score, 0);
@@ -377,7 +377,7 @@ TEST_F(MainGameTest, ClicksThatMustNotPlay) {
     EXPECT_TRUE(flights().empty());
     EXPECT_TRUE(undoEvents().empty());
     EXPECT_EQ(target->negA, c.flashes ? 1.0f : 0.0f);
-    EXPECT_EQ(count(sounds, "bad"), c.flashes ? 1 : 0);
+    EXPECT_EQ(heard.count("bad"), c.flashes ? 1 : 0);
     EXPECT_EQ(game.over == target, !c.covered && !c.faceDown);
     EXPECT_EQ(target->dOverA, 0);  // nothing here may glow
   }
@@ -678,7 +678,6 @@ TEST_F(MainGameTest, TheInGameMenuRestartsLeavesOrPlaysOn) {
     SCOPED_TRACE(std::string(k.choice) + " in " + k.mode + (k.resumable ? ", resumable" : ""));
     currentProfile().stages.clear();
     currentProfile().score = 0;
-    mainGameHooks().gameMenu = [&] { return std::string(k.choice); };
     currentProfile().tryb = k.mode;
     deal({3, 9}, 2, {6});
     currentProfile().questLevel = k.resumable ? game.level : nullptr;
@@ -686,7 +685,7 @@ TEST_F(MainGameTest, TheInGameMenuRestartsLeavesOrPlaysOn) {
     game.fade = game.dFade = 0;
     game.level->score = 42.7f;
     game.level->driveMN = 1.4f;
-    game.goMenu();
+    game.menuChoice(k.choice);
     EXPECT_EQ(game.wynik, k.result);
     EXPECT_EQ(game.dFade, k.result[0] ? 1 : 0);
     EXPECT_EQ(game.fade, k.fade);

@@ -18,6 +18,7 @@
 #include "game/sword.h"
 #include "game/table_state.h"
 #include "support/harness.h"
+#include "support/heard_effects.h"
 
 namespace {
 
@@ -30,7 +31,6 @@ class ResourceTest : public ::testing::Test {
     clearCardCatalogue();
     addOneSuitToCatalogue();
     reset();
-    mainGameHooks().playSound = [this](const std::string& name) { sounds.push_back(name); };
     seedRnd(99);
     setFrameStep(1);
     setFakeClock(3'000'000);
@@ -75,7 +75,7 @@ class ResourceTest : public ::testing::Test {
 
   TMainGame& game = mainGame();
   std::vector<CardPtr> cards;
-  std::vector<std::string> sounds;
+  harness::HeardEffects heard;
 };
 
 TEST_F(ResourceTest, TokenPaysOnlyWhenItLandsAtTheCash) {
@@ -97,7 +97,7 @@ TEST_F(ResourceTest, TokenPaysOnlyWhenItLandsAtTheCash) {
   EXPECT_FLOAT_EQ(coin->x, kCashX);
   EXPECT_FLOAT_EQ(coin->y, kCashY);
   EXPECT_TRUE(resourcesInPlay().empty());
-  EXPECT_EQ(sounds.back().rfind("coin-", 0), 0u);
+  EXPECT_EQ(heard.count("coin-1") + heard.count("coin-2"), 1);
   updateResources();
   EXPECT_FLOAT_EQ(game.level->score, 14);
 }

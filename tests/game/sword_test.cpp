@@ -20,6 +20,7 @@
 #include "game/resource.h"
 #include "game/table_state.h"
 #include "support/harness.h"
+#include "support/heard_effects.h"
 #include "progress/profile.h"
 
 namespace {
@@ -76,7 +77,6 @@ class SwordTest : public ::testing::Test {
     globals().pointerImage = nullptr;
   }
   void install() {
-    mainGameHooks().playSound = [this](const std::string& name) { sounds.push_back(name); };
   }
   void resetLinks() { resetTableState(); }
 
@@ -131,7 +131,7 @@ class SwordTest : public ::testing::Test {
   TMouse mouse;
   std::string folder;
   std::vector<CardPtr> cards;
-  std::vector<std::string> sounds;
+  harness::HeardEffects heard;
 };
 
 TEST_F(SwordTest, CatalogueKeepsOnlySwordCardIds) {
@@ -171,6 +171,7 @@ TEST_F(SwordTest, SwordIsAWildCardThatContinuesTheDrive) {
     SCOPED_TRACE("spot " + std::to_string(c.spot) + ", sword " + std::to_string(c.sword));
     resetLinks();
     install();
+    heard.clear();
     deal({c.first, c.next}, c.spot);
     const SwordPtr sword = own(c.sword);
     ASSERT_FALSE(game.isPlayable(*cards[1]->cd));
@@ -194,8 +195,8 @@ TEST_F(SwordTest, SwordIsAWildCardThatContinuesTheDrive) {
     EXPECT_FALSE(game.level->hasCard(*cards[1]));
     EXPECT_EQ(game.level->driveN, 3);
     EXPECT_FLOAT_EQ(game.level->score, 6);
+    EXPECT_EQ(heard.count("use-wildcard"), 1);
   }
-  EXPECT_NE(std::find(sounds.begin(), sounds.end(), "use-wildcard"), sounds.end());
 }
 
 TEST_F(SwordTest, SwordSlidesOutBeforeItsCardFlies) {

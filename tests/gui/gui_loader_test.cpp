@@ -23,6 +23,7 @@
 #include "gui/gui_test_support.h"
 #include "gui/text.h"
 #include "support/harness.h"
+#include "support/heard_effects.h"
 
 namespace {
 
@@ -156,12 +157,8 @@ class GuiFiles : public ::testing::Test {
     createFolder(folder + "/pic");
     savePixmapPNG(pic, folder + "/pic/b.png");
     ASSERT_EQ(fileType(folder + "/pic/b.png"), 1);
-    sounds = guiSounds();
-    guiSounds().click = [this] { ++clicks; };
-    guiSounds().over = [this] { ++overs; };
   }
   void TearDown() override {
-    guiSounds() = sounds;
     globals().guiReload = 0;
   }
 
@@ -184,8 +181,7 @@ class GuiFiles : public ::testing::Test {
 
   std::unique_ptr<TMouse> mouse;
   std::string folder;
-  TGuiSounds sounds;
-  int clicks = 0, overs = 0;
+  harness::HeardEffects heard;
 };
 
 TEST_F(GuiFiles, MalformedFilesShowTheirNoticeAndKeepWorking) {
@@ -267,30 +263,29 @@ TEST_F(GuiFiles, OverAndClickedNamesPerFrame) {
     bool press;
     const char* over;
     const char* clicked;
-    int overs, clicks;  // sounds so far
+    int clicks;  // click sounds so far
   };
   const Step steps[] = {
-      {"away", 500, 500, false, "", "", 0, 0},
-      {"onto a (its edge counts)", 120, 115, false, "a", "", 1, 0},
-      {"staying on a", 110, 100, false, "a", "", 1, 0},
-      {"straight onto b", 160, 100, false, "b", "", 2, 0},
-      {"click b", 160, 100, true, "b", "b", 2, 1},
-      {"the click holds one frame", 160, 100, false, "b", "", 2, 1},
-      {"inactive button", 300, 100, true, "", "", 2, 1},
-      {"the second a", 100, 300, true, "a", "a", 3, 2},
+      {"away", 500, 500, false, "", "", 0},
+      {"onto a (its edge counts)", 120, 115, false, "a", "", 0},
+      {"staying on a", 110, 100, false, "a", "", 0},
+      {"straight onto b", 160, 100, false, "b", "", 0},
+      {"click b", 160, 100, true, "b", "b", 1},
+      {"the click holds one frame", 160, 100, false, "b", "", 1},
+      {"inactive button", 300, 100, true, "", "", 1},
+      {"the second a", 100, 300, true, "a", "a", 2},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.name);
     frame(*gui, s.x, s.y, s.press);
     EXPECT_EQ(gui->_over, s.over);
     EXPECT_EQ(gui->_clicked, s.clicked);
-    EXPECT_EQ(overs, s.overs);
-    EXPECT_EQ(clicks, s.clicks);
+    EXPECT_EQ(heard.names(), std::vector<std::string>(s.clicks, "click")) << "hovering is silent";
   }
   // Screens ask by name in the click frame.
   EXPECT_EQ(gui->clickedItem("A"), 1);
   EXPECT_EQ(gui->clickedItem("b"), 0);
-  EXPECT_EQ(clicks, 2) << "asking for the click does not sound it again";
+  EXPECT_EQ(heard.count("click"), 2) << "asking for the click does not sound it again";
   frame(*gui, 100, 300);
   EXPECT_EQ(gui->clickedItem("a"), 0);
 }
