@@ -15,8 +15,6 @@ namespace sndgen {
 
 namespace {
 
-constexpr double kTau = 2 * std::numbers::pi;
-
 // The loudest 100 ms of every effect sits here (K-weighted), unless its peak would pass
 // kEffectPeak first; `trim` moves one effect against the others.
 constexpr double kEffectLufs = -16.0;
@@ -109,7 +107,21 @@ void glide(Samples& s, double start, double f0, double f1, double sweep, double 
     }
 }
 
-void lowpass(Samples& s, double cutoff, double q = 0.7) { Biquad::lowpass(cutoff, q).process(s); }
+// Fourth-order Butterworth: noise must lose its hiss for good, not just lean away from it.
+// Ends the sound at `length` seconds; whatever still rings there fades out over the last
+// `fade` seconds instead of stopping with a step.
+void cut(Samples& s, double length, double fade = 0.06) {
+    s.resize(at(length), 0.0f);
+    const std::size_t n = std::min(s.size(), at(fade));
+    for (std::size_t i = 0; i < n; ++i) {
+        s[s.size() - 1 - i] *= static_cast<float>(smooth_rise(static_cast<double>(i), static_cast<double>(n)));
+    }
+}
+
+void lowpass(Samples& s, double cutoff) {
+    Biquad::lowpass(cutoff, 0.5412).process(s);
+    Biquad::lowpass(cutoff, 1.3066).process(s);
+}
 
 void room(Samples& s, double size, double wet, double extra) {
     s.resize(s.size() + at(extra), 0.0f);
@@ -147,7 +159,7 @@ Audio bad_knock() {
         add_partial(s, at(start), f * 2.15, 0.3 * g, 0.018, 0.001);
         noise_burst(s, noise, start, 0.04, 500, 300, 0.7, 0.001, 0.008, 0.5 * g);
     }
-    s.resize(at(0.34));
+    cut(s, 0.34);
     lowpass(s, 1400);
     return finish(std::move(s), 0.05, -1.0);
 }
@@ -165,7 +177,7 @@ Audio rocks_uncover() {
     noise_burst(s, noise, 0.02, 0.7, 2500, 6500, 2.0, 0.3, 0.15, 0.12);
     soft_tone(s, 0, 0.25, 0.6, midi_hz(62), 0.10, 0.12, 4, 0.0);
     soft_tone(s, 0, 0.25, 0.6, midi_hz(69), 0.07, 0.12, 4, 0.0);
-    s.resize(at(1.1));
+    cut(s, 1.1);
     room(s, 0.5, 0.3, 0.25);
     lowpass(s, 9000);
     return finish(std::move(s), 0.25, -1.0);
@@ -185,28 +197,31 @@ Audio card_move() {
         tap[i] = static_cast<float>(body.process(noise.white()) * smooth_rise(t, 0.002) * std::exp(-t / 0.007));
     }
     mix_into(s, tap, at(0.075), 0.55f);
-    s.resize(at(length));
+    cut(s, length);
     lowpass(s, 7000);
     return finish(std::move(s), 0.02, -2.0);
 }
 
-// The deal: a riffle of a dozen cards, quick in the middle and easing off at the end.
+// The deal: a riffle of some two dozen cards, speeding up as it runs, and the deck
+// squared with a soft tap at the end.
 Audio cards_riffle() {
     Samples s(at(1.05), 0.0f);
     Noise noise(0x41ff1eu);
-    constexpr int cards = 13;
+    constexpr int cards = 24;
     for (int k = 0; k < cards; ++k) {
         const double u = static_cast<double>(k) / (cards - 1);
-        const double t = 0.9 * (u - 0.12 * std::sin(kTau * u) / kTau * 2) + noise.between(-0.008, 0.008);
-        const double centre = noise.between(2200, 3600);
-        const double g = 0.6 + 0.4 * std::sin(std::numbers::pi * (0.15 + 0.7 * u));
-        noise_burst(s, noise, std::max(0.0, t), 0.05, centre, centre * 1.4, 1.1, 0.0015, 0.011, g);
-        noise_burst(s, noise, std::max(0.0, t) + 0.012, 0.03, 700, 500, 0.8, 0.001, 0.006, 0.35 * g);
+        const double t = 0.78 * std::pow(u, 0.8) + noise.between(0.0, 0.01);
+        const double centre = noise.between(2000, 3400);
+        const double g = (0.55 + 0.45 * std::sin(std::numbers::pi * (0.1 + 0.8 * u))) * noise.between(0.7, 1.0);
+        noise_burst(s, noise, t, 0.035, centre, centre * 1.3, 1.2, 0.001, 0.006, g);
+        noise_burst(s, noise, t + 0.004, 0.02, 650, 500, 0.8, 0.001, 0.004, 0.3 * g);
     }
-    // The soft bed of cards rubbing under the flicks.
-    noise_burst(s, noise, 0.0, 1.0, 1800, 2600, 0.6, 0.15, 0.45, 0.08);
-    s.resize(at(1.05));
-    lowpass(s, 7500);
+    // The soft bed of cards rubbing under the flicks, and the squared deck.
+    noise_burst(s, noise, 0.0, 0.85, 1800, 2600, 0.6, 0.2, 0.35, 0.07);
+    noise_burst(s, noise, 0.88, 0.1, 900, 600, 0.7, 0.002, 0.014, 0.9);
+    add_partial(s, at(0.88), 210, 0.25, 0.02, 0.001);
+    cut(s, 1.05);
+    lowpass(s, 6500);
     return finish(std::move(s), 0.08, -1.5);
 }
 
@@ -269,7 +284,7 @@ Audio end_level_normal() {
         harp_note(s, 0.44, note, 0.3, 1.3);
     }
     chime(s, 0.46, midi_hz(81), 0.22, 0.6, 4, 0.8);
-    s.resize(at(2.0));
+    cut(s, 2.0);
     room(s, 0.5, 0.28, 0.0);
     return finish(std::move(s), 0.3, 0.0);
 }
@@ -289,7 +304,7 @@ Audio end_level_perfect() {
     for (std::size_t k = 0; k < std::size(twinkles); ++k) {
         chime(s, 1.0 + 0.16 * static_cast<double>(k), midi_hz(twinkles[k]), 0.2, 0.45, 3, 0.8);
     }
-    s.resize(at(3.0));
+    cut(s, 2.95, 0.2);
     room(s, 0.55, 0.3, 0.0);
     return finish(std::move(s), 0.4, 0.5);
 }
@@ -325,7 +340,8 @@ Audio card_holder() {
     Noise noise(0x401de4u);
     noise_burst(s, noise, 0, 0.07, 1300, 900, 0.7, 0.001, 0.009, 1.0);
     add_partial(s, 0, 240, 0.25, 0.014, 0.001);
-    s.resize(at(0.08));
+    cut(s, 0.08);
+    lowpass(s, 3500);
     return finish(std::move(s), 0.02, -2.0);
 }
 
@@ -337,7 +353,7 @@ Audio plusk() {
     noise_burst(s, noise, 0.004, 0.2, 3200, 2400, 0.7, 0.002, 0.04, 0.35);
     glide(s, 0.095, 1100, 2100, 0.02, 0.02, 0.25);
     glide(s, 0.165, 1300, 2300, 0.018, 0.016, 0.15);
-    s.resize(at(0.4));
+    cut(s, 0.4);
     room(s, 0.25, 0.15, 0.0);
     lowpass(s, 7000);
     return finish(std::move(s), 0.08, -1.0);
@@ -354,7 +370,7 @@ Audio snow() {
         noise_burst(s, noise, t, 0.02, centre, centre * 0.8, 1.5, 0.0008, noise.between(0.002, 0.005), g);
     }
     noise_burst(s, noise, 0, 0.2, 500, 300, 0.7, 0.006, 0.05, 0.6);
-    s.resize(at(0.4));
+    cut(s, 0.4);
     lowpass(s, 5000);
     return finish(std::move(s), 0.08, -1.5);
 }
@@ -373,7 +389,7 @@ Audio stone() {
         add_partial(s, at(t), f * noise.between(1.4, 1.9), g * 0.5, 0.006, 0.0005);
         noise_burst(s, noise, t, 0.02, f, f, 1.0, 0.0005, 0.003, g * 0.6);
     }
-    s.resize(at(0.65));
+    cut(s, 0.65);
     lowpass(s, 6000);
     return finish(std::move(s), 0.1, -1.0);
 }
@@ -393,7 +409,7 @@ Audio spec_card_find() {
     for (int k = 0; k < 10; ++k) {
         chime(s, 0.05 + 0.07 * k + noise.between(0, 0.03), midi_hz(93 + 12 * noise.uniform()), 0.09, 0.15, 2, 0.8);
     }
-    s.resize(at(1.1));
+    cut(s, 1.1);
     room(s, 0.5, 0.3, 0.0);
     lowpass(s, 8500);
     return finish(std::move(s), 0.25, -2.0);
@@ -404,7 +420,7 @@ Audio card_fly_0() {
     Samples s(at(0.13), 0.0f);
     Noise noise(0xf1e0u);
     noise_burst(s, noise, 0, 0.12, 1500, 4000, 1.2, 0.01, 0.025, 1.0);
-    s.resize(at(0.13));
+    cut(s, 0.13);
     lowpass(s, 7500);
     return finish(std::move(s), 0.03, -3.0);
 }
@@ -415,7 +431,7 @@ Audio card_fly_1() {
     Noise noise(0xf1e1u);
     noise_burst(s, noise, 0, 0.1, 3200, 1700, 1.4, 0.004, 0.02, 1.0);
     noise_burst(s, noise, 0.045, 0.1, 2600, 1900, 1.4, 0.004, 0.018, 0.5);
-    s.resize(at(0.16));
+    cut(s, 0.16);
     lowpass(s, 7500);
     return finish(std::move(s), 0.03, -3.0);
 }
@@ -433,7 +449,7 @@ Audio coin(double f, std::initializer_list<std::pair<double, double>> bounces, s
         }
         noise_burst(s, noise, start, 0.01, 5000, 5000, 1.0, 0.0003, 0.001, 0.3 * g);
     }
-    s.resize(at(0.45));
+    cut(s, 0.45);
     lowpass(s, 9000);
     return finish(std::move(s), 0.1, -4.0);
 }
@@ -446,15 +462,15 @@ Audio coin_2() { return coin(1620, {{0.0, 0.8}, {0.05, 0.6}, {0.095, 0.3}, {0.12
 
 // A stage objective met: a warm rising D chord ending on the octave, over a soft bloom.
 Audio goal_achieved() {
-    Samples s(at(1.6), 0.0f);
+    Samples s(at(1.45), 0.0f);
     const double notes[] = {74, 78, 81, 86};
     const double starts[] = {0.0, 0.09, 0.18, 0.32};
     for (std::size_t k = 0; k < std::size(notes); ++k) {
         chime(s, starts[k], midi_hz(notes[k]), k == 3 ? 0.6 : 0.45, 0.55, 5, 0.7);
     }
-    soft_tone(s, 0.0, 0.5, 0.8, midi_hz(62), 0.1, 0.15, 5, 0.003);
-    soft_tone(s, 0.0, 0.5, 0.8, midi_hz(69), 0.07, 0.15, 5, 0.003);
-    s.resize(at(1.6));
+    soft_tone(s, 0.0, 0.45, 0.75, midi_hz(62), 0.1, 0.15, 5, 0.003);
+    soft_tone(s, 0.0, 0.45, 0.75, midi_hz(69), 0.07, 0.15, 5, 0.003);
+    cut(s, 1.45, 0.25);
     room(s, 0.5, 0.25, 0.0);
     return finish(std::move(s), 0.3, -1.0);
 }

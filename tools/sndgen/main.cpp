@@ -6,11 +6,14 @@
 //   - its peak stays below -1 dBFS;
 //   - an effect or sting has no sound at its very start or end (a click);
 //   - a looping piece joins its end to its start without a click (checks.h);
-//   - music sits at -19 to -15 LUFS, under the effects.
+//   - music sits at -19 to -15 LUFS, under the effects;
+//   - each kind has its channels, rate and length (effects 0.05 to 3 s, stings 3 to 6 s,
+//     loops 60 to 90 s).
 // The checks themselves are tried on made signals first. Sounds are made on two threads,
 // the long ones first.
 #include "checks.h"
 #include "loudness.h"
+#include "music.h"
 #include "ogg.h"
 #include "sounds.h"
 
@@ -25,6 +28,7 @@
 #include <iostream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -95,6 +99,16 @@ Result make_one(const sndgen::Entry& entry, const std::filesystem::path& out_dir
     if (d.channels.size() != made.channels.size() || d.channels.front().size() != made.channels.front().size()) {
         r.fail("decodes to another shape than was made");
     }
+    // What the game's sound manager expects of each kind: effects mono at the full rate,
+    // music stereo at the lower one (each piece is held decoded in memory).
+    const bool effect = entry.kind == Kind::effect;
+    if (d.channels.size() != (effect ? 1u : 2u) || d.rate != (effect ? sndgen::kRate : sndgen::music::kMusicRate)) {
+        r.fail(effect ? "is not mono at 44.1 kHz" : "is not stereo at 32 kHz");
+    }
+    const auto [shortest, longest] = entry.kind == Kind::effect  ? std::pair{0.05, 3.0}
+                                     : entry.kind == Kind::sting ? std::pair{3.0, 6.0}
+                                                                 : std::pair{60.0, 90.0};
+    if (d.seconds < shortest || d.seconds > longest) r.fail("does not last its kind's length");
     if (peak_dbfs >= kPeakLimitDbfs) r.fail("peaks at or above -1 dBFS");
     if (entry.kind != Kind::loop && (d.start > kEdgeLimit || d.end > kEdgeLimit)) {
         r.fail("does not start and end in silence");

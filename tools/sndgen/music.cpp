@@ -169,30 +169,41 @@ const Table& flute_table() {
 }
 
 // One held oscillator: `attack` raised-cosine rise, held to the note's length, a
-// raised-cosine release; `drift` cents of detune; a slow swell of `swell` depth.
+// raised-cosine release; a slow swell of `swell` depth at `swell_phase`; `vibrato` is the
+// depth of a 5 Hz wobble of the pitch, coming in after a quarter second.
+// The slow controls (envelope, swell, vibrato) are worked out every kBlock samples and
+// drawn in straight lines between, which is far below what the ear can follow.
 Samples held_tone(const Table& table, double f, double length, double attack, double release, double swell,
                   double swell_phase, double vibrato) {
+    constexpr std::size_t kBlock = 32;
     Samples out(samples_for(length + release, R));
-    const std::size_t a = samples_for(std::min(attack, length), R);
-    const std::size_t hold = samples_for(length, R);
-    const std::size_t rel = std::max<std::size_t>(1, out.size() - hold);
+    const double hold = length;
+    const double rise = std::min(attack, length);
+    const double fall = std::max(1.0 / R, seconds_at(out.size(), R) - hold);
+    auto gain_at = [&](double t) {
+        double env = t < rise ? smooth_rise(t, rise) : 1.0;
+        if (t > hold) env *= 1 - smooth_rise(t - hold, fall);
+        return env * (1 + swell * std::sin(2 * std::numbers::pi * (0.21 * t + swell_phase)));
+    };
+    auto step_at = [&](double t) {
+        const double depth = vibrato * smooth_rise(t - 0.25, 0.4);
+        return f / R * (1 + depth * std::sin(2 * std::numbers::pi * 5.1 * t));
+    };
     double phase = 0;
-    const double step = f / R;
-    Oscillator lfo(0.21, swell_phase, R);
-    Oscillator wobble(5.1, 0.0, R);
-    const std::size_t vibrato_in = samples_for(0.25, R);
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        double env = i < a ? smooth_rise(static_cast<double>(i), static_cast<double>(a)) : 1.0;
-        if (i >= hold) env *= 1 - smooth_rise(static_cast<double>(i - hold), static_cast<double>(rel));
-        env *= 1 + swell * lfo.sine();
-        double v = 1.0;
-        if (vibrato > 0) {
-            const double depth = i > vibrato_in ? vibrato * smooth_rise(static_cast<double>(i - vibrato_in), R * 0.4) : 0;
-            v += depth * wobble.sine();
+    double g0 = gain_at(0), s0 = step_at(0);
+    for (std::size_t b = 0; b < out.size(); b += kBlock) {
+        const std::size_t n = std::min(kBlock, out.size() - b);
+        const double t1 = seconds_at(b + n, R);
+        const double g1 = b + n == out.size() ? 0.0 : gain_at(t1);
+        const double s1 = step_at(t1);
+        for (std::size_t i = 0; i < n; ++i) {
+            const double k = static_cast<double>(i) / static_cast<double>(n);
+            out[b + i] = static_cast<float>(table.at(phase) * (g0 + (g1 - g0) * k));
+            phase += s0 + (s1 - s0) * k;
+            if (phase >= 1) phase -= 1;
         }
-        out[i] = static_cast<float>(table.at(phase) * env);
-        phase += step * v;
-        if (phase >= 1) phase -= 1;
+        g0 = g1;
+        s0 = s1;
     }
     return out;
 }
@@ -238,10 +249,10 @@ void play(Bus& bus, const Note& note, Noise& noise) {
             place(bus, string_note(note, {9.0, 3.6, 0.0, 0.5, 6.0}, noise), start, note.pan, 0.5 * v);
             break;
         case Voice::lute:
-            place(bus, string_note(note, {6.0, 1.7, 0.22, 0.5, 3.5}, noise), start, note.pan, 0.55 * v);
+            place(bus, string_note(note, {6.0, 1.7, 0.22, 0.5, 3.5}, noise), start, note.pan, 0.5 * v);
             break;
         case Voice::bass:
-            place(bus, string_note(note, {3.0, 3.0, 0.0, 0.5, 5.0}, noise), start, note.pan, 0.7 * v);
+            place(bus, string_note(note, {3.0, 3.0, 0.0, 0.5, 5.0}, noise), start, note.pan, 0.45 * v);
             break;
         case Voice::kalimba: {
             const double d = std::pow(400.0 / f, 0.4);
@@ -251,7 +262,7 @@ void play(Bus& bus, const Note& note, Noise& noise) {
             for (std::size_t i = 0; i < std::min<std::size_t>(s.size(), 300); ++i) {
                 s[i] += static_cast<float>(0.25 * soft.process(noise.white()) * std::exp(-seconds_at(i, R) / 0.003));
             }
-            place(bus, s, start, note.pan, 0.45 * v);
+            place(bus, s, start, note.pan, 0.32 * v);
             break;
         }
         case Voice::bell: {
@@ -283,15 +294,15 @@ void play(Bus& bus, const Note& note, Noise& noise) {
                 const double fk = f * std::pow(2.0, cents[k] / 1200);
                 Samples s = held_tone(pad_table(), fk, note.length, std::min(1.2, note.length * 0.5), 1.6, 0.12,
                                       0.3 * k + 0.1 * note.pitch, 0.0);
-                place(bus, s, start, std::clamp(note.pan + spread[k], -1.0, 1.0), 0.12 * v);
+                place(bus, s, start, std::clamp(note.pan + spread[k], -1.0, 1.0), 0.07 * v);
             }
             break;
         }
         case Voice::shaker:
-            place(bus, shaker_note(note, noise), start, note.pan, 0.2 * v);
+            place(bus, shaker_note(note, noise), start, note.pan, 1.0 * v);
             break;
         case Voice::drum:
-            place(bus, drum_note(noise), start, note.pan, 0.45 * v);
+            place(bus, drum_note(noise), start, note.pan, 0.6 * v);
             break;
         case Voice::count:
             break;

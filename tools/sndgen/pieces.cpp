@@ -96,7 +96,7 @@ Audio music_level_3() {
     const std::vector<int> a = {0, 4, 5, 3, 0, 4, 3, 4};
     const std::vector<int> b = {5, 3, 0, 4, 5, 3, 4, 4};
     p.form = {{a}, {a, 1, 1, false, true, true, true}, {b, 2, 1, false, true, true, true}, {a, 1, 1, true}};
-    p.mix.set(Voice::harp, 0.9f, 0.35f);
+    p.mix.set(Voice::harp, 1.6f, 0.35f);
     return loop(p);
 }
 
@@ -117,7 +117,7 @@ Audio music_level_4() {
               {a, 1, 0, false, true, true, true},
               {b, 2, 0, false, true, true, true},
               {a, 1, 0, true, true, true, false}};
-    p.mix.set(Voice::kalimba, 1.2f, 0.3f);
+    p.mix.set(Voice::kalimba, 1.5f, 0.3f);
     return loop(p);
 }
 
@@ -189,7 +189,7 @@ Audio music_level_8() {
     const std::vector<int> a = {0, 3, 0, 3, 6, 3, 0, 6};
     const std::vector<int> b = {2, 6, 0, 3, 2, 6, 4, 6};
     p.form = {{a}, {a, 1, 0, false, true, true, true}, {b, 2, 0, false, true, true, true}, {a, 1, 0, true}};
-    p.mix.set(Voice::kalimba, 1.2f, 0.3f);
+    p.mix.set(Voice::kalimba, 1.5f, 0.3f);
     return loop(p);
 }
 
