@@ -33,6 +33,8 @@
 
 namespace {
 
+// The encoder codes a loop's two ends apart, so their coding errors meet at the seam;
+// at this quality that mismatch stays far below a click.
 constexpr float kQuality = 0.6f;
 constexpr double kPeakLimitDbfs = -1.0;
 constexpr double kEdgeLimit = 0.01;  // -40 dBFS in the first and last half millisecond
