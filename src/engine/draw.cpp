@@ -347,6 +347,10 @@ void closeGraphics() {
 
 bool graphicsOpen() { return g_renderer != nullptr; }
 
+bool graphicsFullScreen() {
+  return g_window && (SDL_GetWindowFlags(g_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
 std::string rendererName() {
   SDL_RendererInfo info;
   if (!g_renderer || SDL_GetRendererInfo(g_renderer, &info) != 0) return "";

@@ -13,7 +13,9 @@
 
 #include "core/delta_time.h"
 #include "engine/clock.h"
+#include "engine/files.h"
 #include "support/harness.h"
+#include "support/heard_effects.h"
 #include "support/ogg_tone.h"
 
 namespace {
@@ -223,6 +225,35 @@ TEST_F(SoundManager, PausedMusicWaitsAndResumes) {
   snd.playMusicBack();
   EXPECT_FALSE(playing->paused());
   EXPECT_EQ(snd.newMusicCHN, playing) << "played back where it was";
+}
+
+// The shipped catalogue: every sound the game plays by name is there and loads, and the two
+// pieces needed before any level sit where start-up loads them.
+TEST(SoundCatalogue, TheShippedCatalogueHoldsEverySoundTheGamePlays) {
+  const fs::path saved = fs::current_path();
+  fs::current_path(harness::gameFolder());
+  TGlobalSnd shipped;
+  testing::internal::CaptureStderr();
+  shipped.setup();
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said, "") << "every file named is there and loads";
+  for (const char* name : harness::HeardEffects::kNames) {
+    const SoundDataPtr effect = shipped.getSoundData(name);
+    EXPECT_TRUE(effect && effect->snd) << name;
+  }
+  ASSERT_GE(shipped.musics.size(), 7u);
+  EXPECT_EQ(shipped.musics[0]->id, "title");
+  EXPECT_EQ(shipped.musics[6]->id, "level-9") << "the story's piece, loaded at start-up";
+  for (int n = 1; n <= 9; ++n) {
+    const MusicDataPtr music = shipped.getMusicData("level-" + std::to_string(n));
+    ASSERT_TRUE(music) << n;
+    EXPECT_EQ(music->loop, 1) << n;
+    EXPECT_EQ(fileType(music->url), 1) << music->url;
+  }
+  shipped.playLevelSound(3);
+  EXPECT_TRUE(shipped.getMusicData("level-3")->snd) << "a level's piece decodes";
+  shipped.stopMusic();
+  fs::current_path(saved);
 }
 
 }  // namespace

@@ -44,12 +44,14 @@ class HeardEffects {
     for (const SoundDataPtr& effect : globalSnd().sounds) effect->requests = 0;
   }
 
- private:
+  // Every effect the game plays by name.
   static constexpr const char* kNames[] = {
       "click",      "test",         "bad",         "rocks-uncover",    "deck-card",         "cards-move",
       "combo-start", "end-combo",   "end-level-normal", "end-level-perfect", "use-wildcard", "card-holder",
       "plusk",      "snow",         "stone",       "spec-card-find",   "card-fly-0",        "card-fly-1",
       "coin-1",     "coin-2",       "goal-achieved"};
+
+ private:
   std::vector<SoundDataPtr> saved_;
   float savedVolume_ = 0;
 };
