@@ -270,6 +270,48 @@ void quill_icon(cairo_t* cr, double cx, double cy) {
     cairo_stroke(cr);
 }
 
+void coins_icon(cairo_t* cr, double cx, double cy) {
+    // A little stack of three coins, one more leaning on it.
+    for (int i = 0; i < 3; ++i) {
+        const double y = cy + 6 - i * 4;
+        gold_fill(cr, [=](cairo_t* c) {
+            cairo_save(c);
+            cairo_translate(c, cx - 3, y);
+            cairo_scale(c, 7.5, 3.2);
+            circle(c, 0, 0, 1);
+            cairo_restore(c);
+        }, cx - 10, y - 3, 15, 7, i == 0 ? 1.5 : 0);
+    }
+    gold_fill(cr, [=](cairo_t* c) { circle(c, cx + 5, cy + 1, 6.5); }, cx - 2, cy - 6, 13, 13, 1);
+    circle(cr, cx + 5, cy + 1, 4);
+    set_colour(cr, hex(0x6a4a12), 0.8);
+    cairo_set_line_width(cr, 0.9);
+    cairo_stroke(cr);
+}
+
+void check_icon(cairo_t* cr, double cx, double cy) {
+    const auto check = [=](cairo_t* c) {
+        cairo_move_to(c, cx - 7.5, cy);
+        cairo_line_to(c, cx - 2.5, cy + 5.5);
+        cairo_line_to(c, cx + 7.5, cy - 6.5);
+    };
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_translate(cr, 0.6, 1.4);
+    check(cr);
+    set_colour(cr, hex(0x06200f), 0.8);
+    cairo_set_line_width(cr, 5.6);
+    cairo_stroke(cr);
+    cairo_translate(cr, -0.6, -1.4);
+    check(cr);
+    const Pattern metal = linear(0, cy - 7, 0, cy + 6, {{0.0, hex(0xfffbea)}, {0.45, gold_light}, {1.0, gold}});
+    cairo_set_source(cr, metal.get());
+    cairo_set_line_width(cr, 3.6);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
 void medal_icon(cairo_t* cr, double cx, double cy) {
     // Ribbon tails, then a gold disc with a star.
     for (const double s : {-1.0, 1.0}) {

@@ -66,22 +66,7 @@ void button_icon(cairo_t* cr, Icon icon, double cx, double cy) {
         gold_fill(cr, [=](cairo_t* c) { arrow_path(c, cx, cy, 9); }, cx - 8, cy - 9, 18, 18, 1.5);
         break;
     case Icon::Coins:
-        // A little stack of three coins, one more leaning on it.
-        for (int i = 0; i < 3; ++i) {
-            const double y = cy + 6 - i * 4;
-            gold_fill(cr, [=](cairo_t* c) {
-                cairo_save(c);
-                cairo_translate(c, cx - 3, y);
-                cairo_scale(c, 7.5, 3.2);
-                circle(c, 0, 0, 1);
-                cairo_restore(c);
-            }, cx - 10, y - 3, 15, 7, i == 0 ? 1.5 : 0);
-        }
-        gold_fill(cr, [=](cairo_t* c) { circle(c, cx + 5, cy + 1, 6.5); }, cx - 2, cy - 6, 13, 13, 1);
-        circle(cr, cx + 5, cy + 1, 4);
-        set_colour(cr, hex(0x6a4a12), 0.8);
-        cairo_set_line_width(cr, 0.9);
-        cairo_stroke(cr);
+        coins_icon(cr, cx, cy);
         break;
     case Icon::Cards:
         // Two cards fanned, the front one magic: gold edged with a twinkle.

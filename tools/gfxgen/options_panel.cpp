@@ -150,29 +150,7 @@ enum class Icon { Check, Restart, Tower, Quill, Medal };
 
 void icon(cairo_t* cr, Icon which, double cx, double cy) {
     switch (which) {
-    case Icon::Check: {
-        const auto check = [=](cairo_t* c) {
-            cairo_move_to(c, cx - 7.5, cy);
-            cairo_line_to(c, cx - 2.5, cy + 5.5);
-            cairo_line_to(c, cx + 7.5, cy - 6.5);
-        };
-        cairo_save(cr);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_translate(cr, 0.6, 1.4);
-        check(cr);
-        set_colour(cr, hex(0x06200f), 0.8);
-        cairo_set_line_width(cr, 5.6);
-        cairo_stroke(cr);
-        cairo_translate(cr, -0.6, -1.4);
-        check(cr);
-        const Pattern metal = linear(0, cy - 7, 0, cy + 6, {{0.0, hex(0xfffbea)}, {0.45, gold_light}, {1.0, gold}});
-        cairo_set_source(cr, metal.get());
-        cairo_set_line_width(cr, 3.6);
-        cairo_stroke(cr);
-        cairo_restore(cr);
-        break;
-    }
+    case Icon::Check: check_icon(cr, cx, cy); break;
     case Icon::Restart: {
         // An arrow chasing its tail round three quarters of a circle.
         const double r = 7.5;

@@ -46,6 +46,33 @@ Canvas options_tick(const Context&, bool on);
 Canvas options_button(const Context&, int icon);
 Canvas options_ok_button(const Context&);
 
+// shop.cpp: the room, the chosen item's glow, the owned badge, the lights behind buy (true)
+// and sell, the buy button, the sell (true) and closing plates.
+Canvas shop_panel(const Context&);
+Canvas shop_choice_glow(const Context&);
+Canvas shop_owned_tick(const Context&);
+Canvas shop_button_light(const Context&, bool buy);
+Canvas shop_buy_button(const Context&);
+Canvas shop_plate_button(const Context&, bool sell);
+
+// shop_items.cpp: one picture per power the shop sells.
+Canvas shop_item_wild_card(const Context&);
+Canvas shop_item_undo(const Context&);
+Canvas shop_item_undo_second(const Context&);
+Canvas shop_item_head_start(const Context&);
+Canvas shop_item_high_stakes(const Context&);
+Canvas shop_item_peek(const Context&);
+Canvas shop_item_insight(const Context&);
+Canvas shop_item_bigger_deck(const Context&);
+Canvas shop_item_purse(const Context&);
+Canvas shop_item_counter(const Context&);
+Canvas shop_item_foresight(const Context&);
+Canvas shop_item_guiding_light(const Context&);
+
+// popup.cpp: the question scroll (true) or the message scroll; the yes (true) and no plates.
+Canvas popup_scroll(const Context&, bool question);
+Canvas popup_button(const Context&, bool yes);
+
 namespace {
 
 // tools/CMakeLists.txt reads the output list from this table: keep exactly one entry
@@ -260,6 +287,32 @@ constexpr Entry kRecipes[] = {
     {"gfx/gui/options/credits.png", [](const Context& c) { return options_button(c, 2); }},
     {"gfx/gui/options/awards.png", [](const Context& c) { return options_button(c, 3); }},
     {"gfx/gui/options/ok.png", options_ok_button},
+    // shop
+    {"gfx/gui/screen-sklep/shop-panel.jpg", shop_panel},
+    {"gfx/gui/screen-sklep/back.png", shop_choice_glow},
+    {"gfx/gui/screen-sklep/tick.png", shop_owned_tick},
+    {"gfx/gui/screen-sklep/buy-light.png", [](const Context& c) { return shop_button_light(c, true); }},
+    {"gfx/gui/screen-sklep/sell-light.png", [](const Context& c) { return shop_button_light(c, false); }},
+    {"gfx/gui/screen-sklep/buy.png", shop_buy_button},
+    {"gfx/gui/screen-sklep/sell.png", [](const Context& c) { return shop_plate_button(c, true); }},
+    {"gfx/gui/screen-sklep/exit.png", [](const Context& c) { return shop_plate_button(c, false); }},
+    {"gfx/gui/screen-sklep/items/wild-card.png", shop_item_wild_card},
+    {"gfx/gui/screen-sklep/items/undo.png", shop_item_undo},
+    {"gfx/gui/screen-sklep/items/undo-2.png", shop_item_undo_second},
+    {"gfx/gui/screen-sklep/items/head-start.png", shop_item_head_start},
+    {"gfx/gui/screen-sklep/items/high-stakes.png", shop_item_high_stakes},
+    {"gfx/gui/screen-sklep/items/peek.png", shop_item_peek},
+    {"gfx/gui/screen-sklep/items/insight.png", shop_item_insight},
+    {"gfx/gui/screen-sklep/items/bigger-deck.png", shop_item_bigger_deck},
+    {"gfx/gui/screen-sklep/items/purse.png", shop_item_purse},
+    {"gfx/gui/screen-sklep/items/counter.png", shop_item_counter},
+    {"gfx/gui/screen-sklep/items/foresight.png", shop_item_foresight},
+    {"gfx/gui/screen-sklep/items/guiding-light.png", shop_item_guiding_light},
+    // pop-ups
+    {"gfx/gui/popUp/scroll.png", [](const Context& c) { return popup_scroll(c, true); }},
+    {"gfx/gui/popUp/scroll2.png", [](const Context& c) { return popup_scroll(c, false); }},
+    {"gfx/gui/popUp/yes.png", [](const Context& c) { return popup_button(c, true); }},
+    {"gfx/gui/popUp/no.png", [](const Context& c) { return popup_button(c, false); }},
 };
 
 }  // namespace
