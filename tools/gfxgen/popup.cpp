@@ -21,7 +21,7 @@ constexpr double kPi = std::numbers::pi;
 // The rolls' radius, how far the sheet stays inside the picture's sides, and the spindles'
 // reach past the rolls.
 constexpr double kRollR = 17;
-constexpr double kSheetInset = 34;
+constexpr double kSheetInset = 48;
 constexpr double kSpindle = 14;
 
 constexpr Rgb kInk = hex(0x3a2412);
@@ -194,7 +194,7 @@ void cross_icon(cairo_t* cr, double cx, double cy) {
 
 // question: the smaller scroll that asks, else the message scroll.
 Canvas popup_scroll(const Context&, bool question) {
-    return question ? scroll(440, 420, 961) : scroll(480, 440, 965);
+    return question ? scroll(460, 420, 961) : scroll(500, 440, 965);
 }
 
 Canvas popup_button(const Context&, bool yes) {

@@ -61,8 +61,8 @@ constexpr int kGlowReach = 30;
 // The shop's walls: old dark boards, cooler and darker than the cabinet's walnut.
 const Wood kWallWood{hex(0x5c3c26), hex(0x3a2416), hex(0x22140b), hex(0x0e0704)};
 constexpr Rgb kLamp = hex(0xffb858);
-constexpr Rgb kVelvet = hex(0x173a2a);
-constexpr Rgb kVelvetDeep = hex(0x07140e);
+constexpr Rgb kVelvet = hex(0x143c2c);
+constexpr Rgb kVelvetDeep = hex(0x05120c);
 
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_save(cr);
@@ -156,21 +156,25 @@ void beam(cairo_t* cr) {
 
 // One niche of the cabinet: velvet sunk into the wood under a rounded arch, a small round
 // stand on its floor.
-void niche(cairo_t* cr, double cx, double cy, std::uint32_t seed) {
+// The opening of the niche round the item at (cx, cy).
+void niche_path(cairo_t* c, double cx, double cy) {
     const double x = cx - kNicheW / 2, y = cy - kNicheTop, w = kNicheW, h = kNicheTop + kNicheFloor;
     const double arch = 34;
-    const Shape hole = [=](cairo_t* c) {
-        cairo_move_to(c, x, y + h);
-        cairo_line_to(c, x, y + arch);
-        cairo_curve_to(c, x, y + arch * 0.35, x + arch * 0.35, y, x + arch, y);
-        cairo_line_to(c, x + w - arch, y);
-        cairo_curve_to(c, x + w - arch * 0.35, y, x + w, y + arch * 0.35, x + w, y + arch);
-        cairo_line_to(c, x + w, y + h);
-        cairo_close_path(c);
-    };
+    cairo_move_to(c, x, y + h);
+    cairo_line_to(c, x, y + arch);
+    cairo_curve_to(c, x, y + arch * 0.35, x + arch * 0.35, y, x + arch, y);
+    cairo_line_to(c, x + w - arch, y);
+    cairo_curve_to(c, x + w - arch * 0.35, y, x + w, y + arch * 0.35, x + w, y + arch);
+    cairo_line_to(c, x + w, y + h);
+    cairo_close_path(c);
+}
+
+void niche(cairo_t* cr, double cx, double cy, std::uint32_t seed) {
+    const double x = cx - kNicheW / 2, y = cy - kNicheTop, w = kNicheW, h = kNicheTop + kNicheFloor;
+    const Shape hole = [=](cairo_t* c) { niche_path(c, cx, cy); };
     cairo_new_path(cr);
     hole(cr);
-    const Pattern velvet = radial(cx, cy - 10, 6, 100, {{0.0, mix(kVelvet, hex(0x4a7a50), 0.35)}, {0.55, kVelvet}, {1.0, kVelvetDeep}});
+    const Pattern velvet = radial(cx, cy - 10, 6, 100, {{0.0, mix(kVelvet, hex(0x4a8058), 0.35)}, {0.55, kVelvet}, {1.0, kVelvetDeep}});
     cairo_set_source(cr, velvet.get());
     cairo_fill(cr);
     // The pile: fine speckle, lighter on the lit side.
@@ -613,6 +617,19 @@ Canvas shop_panel(const Context& context) {
     cairo_scale(cr, kW / 2.0, kH / 2.0);
     const Pattern edge = radial(0.93, 0.9, 0.5, 1.5, {{0.0, black, 0.0}, {1.0, black, 0.55}});
     cairo_set_source(cr, edge.get());
+    cairo_paint(cr);
+    cairo_restore(cr);
+    // Lamplight is warm: a soft amber grade over the room, but not the velvet, which
+    // would turn olive under it.
+    cairo_save(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_rectangle(cr, 0, 0, kW, kH);
+    for (const double y : kRowY) {
+        for (const double x : kColX) niche_path(cr, x, y);
+    }
+    cairo_clip(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOFT_LIGHT);
+    set_colour(cr, hex(0xffa048), 0.4);
     cairo_paint(cr);
     cairo_restore(cr);
     light_pool(cr, kLanternX, kLanternY + 70, 300, 380, kLamp, 0.2);

@@ -386,8 +386,12 @@ Canvas shop_item_peek(const Context& context) {
     set_colour(cr, card_edge);
     cairo_set_line_width(cr, 1.4);
     cairo_stroke(cr);
-    // A heart on the face, seen from behind the corner.
-    pip(cr, Suit::Hearts, mx + (rx - mx) * 0.5, my + (ry - my) * 0.5 - 2, 24);
+    // The face's corner: the rank by the tip, a heart further in.
+    const double ax = rx + (mx - rx) * 0.22, ay = ry + (my - ry) * 0.22;
+    text_path(cr, context.typeface, 24, "A", ax, ay + 9, Align::Centre);
+    set_colour(cr, suit_colour(Suit::Hearts));
+    cairo_fill(cr);
+    pip(cr, Suit::Hearts, rx + (mx - rx) * 0.58, ry + (my - ry) * 0.58 + 2, 22);
     cairo_restore(cr);
     twinkle(cr, 78, 18, 5, gold_light, 0.9);
     ribbon_label(cr, context.typeface, "10%", 36, 88, 34);
@@ -721,12 +725,12 @@ Canvas shop_item_foresight(const Context&) {
     cairo_fill(cr);
     cairo_restore(cr);
     // A gold collar where the ball sits in its claws.
-    for (const double s : {-1.0, 0.0, 1.0}) {
+    for (const double s : {-1.0, 1.0}) {
         gold_fill(cr, [=](cairo_t* c) {
             cairo_move_to(c, 50 + s * 12, 74);
-            cairo_curve_to(c, 50 + s * 16, 70, 50 + s * 20, 66, 50 + s * 19 - (s == 0 ? 2 : 0), 62);
-            cairo_line_to(c, 50 + s * 15 + (s == 0 ? 3 : 0), 66);
-            cairo_curve_to(c, 50 + s * 13, 69, 50 + s * 9, 71, 50 + s * 8 + (s == 0 ? 2 : 0), 74);
+            cairo_curve_to(c, 50 + s * 16, 70, 50 + s * 20, 66, 50 + s * 19, 62);
+            cairo_line_to(c, 50 + s * 15, 66);
+            cairo_curve_to(c, 50 + s * 13, 69, 50 + s * 9, 71, 50 + s * 8, 74);
             cairo_close_path(c);
         }, 50 + s * 12 - 8, 60, 16, 15, 0.8);
     }
