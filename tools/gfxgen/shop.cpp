@@ -641,26 +641,23 @@ Canvas shop_panel(const Context& context) {
     return canvas;
 }
 
-// The glow behind the chosen item: soft gold with a faint ring, clear at its edge.
+// The glow behind the chosen item: warm gold, brightest where the item hides it, clear at
+// its edge, with a few sparks round it.
 Canvas shop_choice_glow(const Context&) {
     constexpr int kSize = 130;
     constexpr double c = kSize / 2.0;
     Canvas canvas(kSize, kSize);
     cairo_t* cr = canvas.cr();
     const Pattern glow = radial(c, c, 0, c,
-                                {{0.0, hex(0xfff8e0), 0.9}, {0.3, hex(0xffe8a0), 0.7}, {0.6, hex(0xffc050), 0.3},
-                                 {0.85, hex(0xf0a030), 0.08}, {1.0, hex(0xf0a030), 0.0}});
+                                {{0.0, hex(0xfff8e0), 0.95}, {0.35, hex(0xffe49a), 0.8}, {0.62, hex(0xffc458), 0.5},
+                                 {0.85, hex(0xf0a030), 0.16}, {1.0, hex(0xf0a030), 0.0}});
     cairo_set_source(cr, glow.get());
     circle(cr, c, c, c);
     cairo_fill(cr);
-    circle(cr, c, c, 52);
-    set_colour(cr, hex(0xfff4c8), 0.35);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
     Dice dice(801);
     for (int i = 0; i < 8; ++i) {
         const double a = i * kPi / 4 + dice(-0.2, 0.2);
-        const double r = dice(50, 58);
+        const double r = dice(48, 56);
         twinkle(cr, c + std::cos(a) * r, c + std::sin(a) * r, dice(2, 3.5), hex(0xfff4c8), dice(0.6, 0.9));
     }
     return canvas;

@@ -238,7 +238,7 @@ Canvas shop_item_head_start(const Context& context) {
 Canvas shop_item_high_stakes(const Context& context) {
     Canvas canvas(kItem, kItem);
     cairo_t* cr = canvas.cr();
-    constexpr double cx = 50, cy = 62, R = 42;
+    constexpr double cx = 50, cy = 60, R = 40;
     const Shape body = [=](cairo_t* c) {
         cairo_new_sub_path(c);
         cairo_arc(c, cx, cy, R, kPi, 2 * kPi);
@@ -394,7 +394,7 @@ Canvas shop_item_peek(const Context& context) {
     pip(cr, Suit::Hearts, rx + (mx - rx) * 0.58, ry + (my - ry) * 0.58 + 2, 22);
     cairo_restore(cr);
     twinkle(cr, 78, 18, 5, gold_light, 0.9);
-    ribbon_label(cr, context.typeface, "10%", 36, 88, 34);
+    ribbon_label(cr, context.typeface, "10%", 36, 85, 34);
     return canvas;
 }
 
@@ -460,7 +460,7 @@ Canvas shop_item_insight(const Context& context) {
     set_colour(cr, white, 0.95);
     cairo_fill(cr);
     cairo_restore(cr);
-    ribbon_label(cr, context.typeface, "20%", 50, 90, 34);
+    ribbon_label(cr, context.typeface, "20%", 50, 86, 34);
     return canvas;
 }
 
@@ -471,8 +471,8 @@ Canvas shop_item_bigger_deck(const Context& context) {
     const Canvas back = card_back(context, kBackDuskForest);
     contact_shadow(cr, 50, 86, 36, 6, 0.55);
     constexpr int kLayers = 12;
-    constexpr double scale = 0.5, angle = -0.1;
-    const auto at = [](int i) { return std::pair<double, double>(46 + (kLayers - 1 - i) * 0.7, 40 + (kLayers - 1 - i) * 1.7); };
+    constexpr double scale = 0.46, angle = -0.1;
+    const auto at = [](int i) { return std::pair<double, double>(46 + (kLayers - 1 - i) * 0.7, 40 + (kLayers - 1 - i) * 1.4); };
     {
         const auto [bx, by] = at(0);
         soft_shadow(cr, [=](cairo_t* c) {
@@ -501,7 +501,7 @@ Canvas shop_item_bigger_deck(const Context& context) {
     }
     const auto [tx, ty] = at(kLayers - 1);
     card(cr, back, 0, tx, ty, scale, angle, 0);
-    gold_words(cr, context.typeface, 28, "+5", 74, 90, 2.4);
+    gold_words(cr, context.typeface, 28, "+5", 74, 87, 2.4);
     return canvas;
 }
 
@@ -604,9 +604,9 @@ Canvas shop_item_purse(const Context& context) {
         cairo_paint(cr);
         cairo_restore(cr);
     };
-    place_coin(80, 84, 0.62);
-    place_coin(66, 90, 0.55);
-    place_coin(18, 88, 0.5);
+    place_coin(79, 80, 0.58);
+    place_coin(64, 86, 0.5);
+    place_coin(21, 84, 0.46);
     twinkle(cr, 86, 74, 4, gold_light, 0.9);
     return canvas;
 }
