@@ -38,8 +38,10 @@
 #include "screens/main_menu.h"
 #include "screens/map.h"
 #include "screens/table_overlay.h"
+#include "progress/awards.h"
 #include "progress/level_end_screen.h"
 #include "progress/profile_manager.h"
+#include "progress/shop.h"
 #include "sound/global_snd.h"
 
 namespace fs = std::filesystem;
@@ -157,6 +159,11 @@ void createInstances() {
   mapa();
   levelPreview();
   levelEndScreen();
+  awardList();
+  giveAward();
+  shopItemCatalogue();
+  sklep();
+  buyPopUp();
 }
 
 void setupDataFolders() {
@@ -194,8 +201,7 @@ void initialise() {
 
 }  // namespace
 
-// Until the loading screen exists, the catalogues load here; the temporary in-game menu
-// stands in for the options panel.
+// Until the loading screen exists, the catalogues load here.
 void loadGameContent() {
   // Effects load now; of the music only the title's and the story's pieces, the rest when
   // a level first asks for its own.
@@ -212,6 +218,11 @@ void loadGameContent() {
   CyfryFont::setup();
   mainGame().setup();
   levelEndScreen().setup();
+  // Awards and the shop's goods before the profiles, which keep only what the catalogues know.
+  loadAwards();
+  sklep().setup();
+  buyPopUp().setup();
+  giveAward().setup();
   options().setup();
   mainMenu().setup();
   mapa().setup();

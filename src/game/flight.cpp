@@ -16,6 +16,7 @@
 #include "game/magic.h"
 #include "game/main_game.h"
 #include "game/sword.h"
+#include "progress/awards.h"
 #include "progress/profile.h"
 #include "sound/global_snd.h"
 
@@ -370,7 +371,7 @@ void TFlyingCard::destroy() {
       carried->notFound = 0;
       currentProfile().addMagicCard(carried);
       mainGame().caption("new-magic-card", 512, 384, 3000);
-      mainGame().checkMagicCardsAwards();
+      TAward::checkMagicCards(&mainGame());
       globalSnd().playMySound("rocks-uncover");
     }
   } else if (k == flightKind::kSwordToDeck && level && kind) {

@@ -23,10 +23,6 @@
 #include "game/level_manager.h"
 
 struct TMainGameHooks {
-  // Awards: check_<name> ("outstandingCombo", "MegaCombo", "superCombo", "easyCombo"),
-  // and the magic card awards when a magic card is found.
-  std::function<void(const std::string& award)> checkAward;
-  std::function<void()> checkMagicCardsAwards;
   // The tutorial's per-frame check of the table (it may show a tip).
   std::function<void()> tutorialCheck;
   // The newsletter sign-up offer; true when the player signed up now (three wild cards).
@@ -230,7 +226,6 @@ class TMainGame : public TEkran {
   // Neighbours -------------------------------------------------------------------------
   bool haveItem(const std::string& item) const;
   void caption(const std::string& name, float x, float y, int ms) const;
-  void checkMagicCardsAwards() const;
   bool hintLevel() const;
   int& undoCount();
   bool swordInUse() const;

@@ -24,6 +24,7 @@
 #include "game/resource.h"
 #include "game/sword.h"
 #include "gui/gui.h"
+#include "progress/awards.h"
 #include "progress/level_end_screen.h"
 #include "progress/profile.h"
 #include "sound/global_snd.h"
@@ -43,10 +44,6 @@ bool leftPressed() {
 }
 
 bool captionOnScreen() { return !liveCaptions().empty(); }
-
-void award(const std::string& name) {
-  if (mainGameHooks().checkAward) mainGameHooks().checkAward(name);
-}
 
 }  // namespace
 
@@ -314,9 +311,7 @@ void TMainGame::_update_STATE_perfect2() {
 
 void TMainGame::_update_STATE_perfect3() {
   if (!leftPressed() && (captionOnScreen() || !later(now(), waitTime))) return;
-  award("perfect1");
-  award("perfect2");
-  award("perfect3");
+  TAward::checkPerfects(this);
   setState("END");
 }
 

@@ -19,6 +19,7 @@
 #include "game/sword.h"
 #include "gui/button.h"
 #include "gui/gui.h"
+#include "progress/awards.h"
 #include "progress/level_end_screen.h"
 #include "progress/profile.h"
 #include "sound/global_snd.h"
@@ -75,10 +76,6 @@ void TMainGame::caption(const std::string& name, float x, float y, int ms) const
     createSpecImgCaption(captionImage(name), x, y, ms);
   else
     createImgCaption(captionImage(name), x, y, ms);
-}
-
-void TMainGame::checkMagicCardsAwards() const {
-  if (mainGameHooks().checkMagicCardsAwards) mainGameHooks().checkMagicCardsAwards();
 }
 
 bool TMainGame::hintLevel() const { return currentProfile().hintLevel(); }
@@ -244,9 +241,7 @@ void TMainGame::LongDrive_end() {
     driveTrail(*this, drive);
   }
   remDriveN = drive;
-  if (mainGameHooks().checkAward)
-    for (const char* award : {"outstandingCombo", "MegaCombo", "superCombo", "easyCombo"})
-      mainGameHooks().checkAward(award);
+  TAward::checkCombos(this);
   forgetClicks();
   level->driveN = 0;
 }

@@ -22,7 +22,9 @@
 #include "gui/gui.h"
 #include "gui/gui_text.h"
 #include "gui/text.h"
+#include "progress/awards.h"
 #include "progress/profile.h"
+#include "progress/shop.h"
 
 namespace {
 
@@ -418,8 +420,8 @@ void TLevelEndScreen::_prepareButtonsCheck() {
   }
   show("line1", quest);
   show("line2", quest);
-  // The shop, the magic cards album and the awards open from here once they exist.
-  show("shop", false);
+  show("shop", quest);
+  // The magic cards album and the awards screen open from here once they exist.
   show("cards", false);
   show("quest_viewAwards", false);
   for (int k = 0; k <= 4; ++k) {
@@ -472,6 +474,11 @@ std::string TLevelEndScreen::mainLoop() {
   return wynik;
 }
 
+void TLevelEndScreen::goShop() {
+  sklep().mainloop(this);
+  _prepareDelta();
+}
+
 void TLevelEndScreen::goNext() {
   dFade = 1;
   if (!questMode()) return;
@@ -508,7 +515,11 @@ void TLevelEndScreen::_updateSpec() {
 void TLevelEndScreen::_updateState() {
   if (state == "START") {
     if (panelS == 1) dTAlpha = 1;
-    if (tAlpha == 1) state = "WAIT";  // the award checks join here once awards exist
+    if (tAlpha == 1) {
+      state = "WAIT";
+      // Before the quest moves on, so the profile still names the level just finished.
+      TAward::checkStageMasters(this);
+    }
   }
 }
 
@@ -540,6 +551,7 @@ void TLevelEndScreen::update() {
   if (dFade == 1) return;
   const bool ready = panelS == dPanelS;
   if (ready && Gui && Gui->clickedItem("go")) goNext();
+  else if (ready && Gui && Gui->clickedItem("shop")) goShop();
   else if (ready && (keyHit(key::ENTER) || keyHit(key::ESCAPE))) goNext();
   if (globals().cheats && keyHit('S')) cheat();
 }

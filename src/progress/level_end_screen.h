@@ -98,6 +98,8 @@ class TLevelEndScreen : public TEkran {
   std::string mainLoop();
   void cheat();
   void goNext();
+  // The shop over this screen; the board waits behind it.
+  void goShop();
   // Whether its loop is running.
   bool isOpen() const { return open_; }
 

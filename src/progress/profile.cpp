@@ -10,6 +10,7 @@
 #include "engine/numbers.h"
 #include "engine/text.h"
 #include "game/main_game.h"
+#include "progress/awards.h"
 #include "progress/profile_manager.h"
 
 namespace {
@@ -268,7 +269,9 @@ void TProfile::readRest(const TRCMFile& f, const std::string& path) {
   const int tips = listCount(f, "profile::tutorial::i", path);
   for (int n = 1; n <= tips; ++n) lekcjeTutoriala.push_back(f.getString("profile::tutorial::tut" + std::to_string(n)));
   awards.clear();
-  forIds("profile::awards", "aw", [this](int id) { awards.push_back(id); });
+  forIds("profile::awards", "aw", [this](int id) {
+    if (getAwardById(id)) awards.push_back(id);
+  });
   stageCards.clear();
   forIds("profile::stageCards", "c", [this](int id) {
     if (CardDataPtr kind = getCardDataById(id)) stageCards.push_back(kind);

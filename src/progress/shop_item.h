@@ -1,14 +1,33 @@
 #pragma once
-// The shop's goods as the profile keeps them: a bought item is a shared entry of the shop
-// catalogue, known by its id and by the power id that the rules ask for ("UNDO-1",
-// "KASA+5", ...). The shop fills the catalogue from "data/shopItems.dat".
+// The shop's goods: a bought item is a shared entry of the shop catalogue, known by its id
+// and by the power id that the rules ask for ("UNDO-1", "KASA+5", ...). The shop fills the
+// catalogue from "data/shopItems.dat" and shows each item with its picture, price and a
+// description that fades in while the pointer rests on it.
 #include <list>
 #include <memory>
 #include <string>
 
+#include "engine/image.h"
+
 struct TShopItem {
   int id = 0;
   std::string pwrID;
+  ImagePtr img;
+  int cena = 0;
+  std::string title;
+  std::string opis;
+  float oa = 0, doa = 0;
+  float rectH = 200;
+  float addCY = 0;
+
+  // n with a "," before every group of three digits from the right (12345: "12,345").
+  static std::string getCashTxt(int n);
+  // Whether the current player's coins pay for it.
+  bool canBeBought() const;
+  // The description box of an item whose place is (x, y), at the shop's alpha, with the
+  // shop's price caption and its words for a price the coins do not reach.
+  void drawOver(float x, float y, float shopAlpha, const std::string& txtPrice, const std::string& txtCant) const;
+  void update();
 };
 using ShopItemPtr = std::shared_ptr<TShopItem>;
 

@@ -549,7 +549,7 @@ TEST_F(Level, RevealItemsForceAShareOfTheTable) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.forced);
     currentProfile().items.clear();
-    for (const std::string& id : k.items) currentProfile().items.push_back(std::make_shared<TShopItem>(TShopItem{1, id}));
+    for (const std::string& id : k.items) currentProfile().items.push_back(shopItem(1, id));
     TLevel level;
     // 29 cards: 3 with obstacles and the hammer may never be forced.
     for (int i = 0; i < 25; ++i) addCard(level, {i + 1, 60.0f + 35 * i, 160.0f + 15 * (i % 20)});
@@ -570,7 +570,7 @@ TEST_F(Level, RevealItemsForceAShareOfTheTable) {
 }
 
 TEST_F(Level, ExtraDeckCardsItemAddsFive) {
-  currentProfile().items = {std::make_shared<TShopItem>(TShopItem{1, "DECK-CARDS"})};
+  currentProfile().items = {shopItem(1, "DECK-CARDS")};
   TLevel level;
   for (int id : {1, 2, 3}) level.deck.push_back(getCardDataById(id));
   level.init(1, 0, 0);

@@ -49,11 +49,19 @@ inline void resetTableState() {
   useFakeClock(true);  // the harness runs every test on the fake clock
 }
 
+// A shop item known only by its id and power id.
+inline ShopItemPtr shopItem(int id, const std::string& pwrId) {
+  auto item = std::make_shared<TShopItem>();
+  item->id = id;
+  item->pwrID = pwrId;
+  return item;
+}
+
 // The current player owns exactly these shop items (by power id).
 inline void ownItems(std::initializer_list<const char*> pwrIds) {
   currentProfile().items.clear();
   int id = 0;
-  for (const char* pwrId : pwrIds) currentProfile().items.push_back(std::make_shared<TShopItem>(TShopItem{++id, pwrId}));
+  for (const char* pwrId : pwrIds) currentProfile().items.push_back(shopItem(++id, pwrId));
 }
 
 // The level record the profile keeps for its current stage and level; null when none.

@@ -158,7 +158,7 @@ TEST_F(LevelEndScreen, EachModeShowsItsOwnBoard) {
     EXPECT_EQ(shown("quest_levelScore_value"), quest);
     EXPECT_EQ(shown("free_levelScore_value"), !quest);
     EXPECT_EQ(shown("line1"), quest);
-    EXPECT_FALSE(shown("shop")) << "not until the shop exists";
+    EXPECT_EQ(shown("shop"), quest) << "the shop opens from the quest's board only";
     EXPECT_EQ(text(quest ? "quest_levelScore_value" : "free_levelScore_value"), "300");
     const GuiObjectPtr go = screen().Gui->getItem("go");
     ASSERT_TRUE(go);

@@ -24,6 +24,7 @@
 #include "game/card_data.h"
 #include "game/level_manager.h"
 #include "game/main_game.h"
+#include "progress/awards.h"
 #include "progress/profile_manager.h"
 #include "support/harness.h"
 
@@ -35,13 +36,21 @@ class ProfileTest : public WithGameContent {
     WithGameContent::SetUp();
     createFolder(globals().dataFolder + "/Profiles");
     shopItemCatalogue() = {item(1, "UNDO-1"), item(4, "MULTI-START"), item(7, "KASA+5")};
+    savedAwards_ = awardList();
+    awardList().clear();
+    for (int id : {4, 8}) {
+      awardList().push_back(std::make_shared<TAward>());
+      awardList().back()->id = id;
+    }
   }
   void TearDown() override {
     shopItemCatalogue().clear();
+    awardList() = savedAwards_;
     WithGameContent::TearDown();
   }
+  std::vector<AwardPtr> savedAwards_;
 
-  static ShopItemPtr item(int id, const char* pwrId) { return std::make_shared<TShopItem>(TShopItem{id, pwrId}); }
+  static ShopItemPtr item(int id, const char* pwrId) { return shopItem(id, pwrId); }
 
   // A player part-way through stage 2 with something in every list.
   static ProfilePtr busyPlayer() {

@@ -30,6 +30,7 @@
 #include "game/level_manager.h"
 #include "game/sword.h"
 #include "players.h"
+#include "progress/awards.h"
 #include "progress/profile.h"
 
 namespace fs = std::filesystem;
@@ -85,6 +86,8 @@ bool openTool() {
     return false;
   }
   loadGameContent();
+  // Simulated players earn nothing: no award pop-up may wait for a click that never comes.
+  awardList().clear();
   return true;
 }
 
