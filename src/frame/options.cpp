@@ -207,17 +207,8 @@ void TOptions::prepare(TEkran* screen, bool inGame) {
 
 std::string TOptions::mainLoop(TEkran* screen, bool inGame) {
   prepare(screen, inGame);
-  open_ = true;
-  while (!(alpha == 0 && dAlpha == 0) && !appTerminatePending()) {
-    cls();
-    update();
-    draw();
-    flipFrame();
-  }
-  open_ = false;
+  runDialogFrames();
   saveOptions();
-  flushMouse();
-  if (TMouse* mouse = gMouse()) mouse->clear();
   return wynik;
 }
 

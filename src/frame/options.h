@@ -53,7 +53,6 @@ class TOptions : public TEkran {
   void goRESTART();
   void goMAINMENU();
   void goClose();
-  bool isOpen() const { return open_; }
 
   void _drawPasek(float x, float y, float fraction);
   void _drawBars();
@@ -71,7 +70,6 @@ class TOptions : public TEkran {
 
  private:
   void showSwitches();
-  bool open_ = false;
   bool inGame_ = false;
   std::string txtBack_, txtPlayOn_;
 };

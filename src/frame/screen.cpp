@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/mouse.h"
 #include "engine/draw.h"
+#include "engine/input.h"
 #include "frame/frame.h"
 #include "gui/gui.h"
 
@@ -101,4 +102,18 @@ std::string TEkran::runFrames() {
 
 void TEkran::_prepareDelta() {
   for (int i = 0; i < 25; ++i) frameTimerStep();
+}
+
+bool TEkran::dialogFrameDue() const { return !(alpha == 0 && dAlpha == 0) && !appTerminatePending(); }
+
+void TEkran::dialogFrame() {
+  cls();
+  update();
+  draw();
+  flipFrame();
+}
+
+void TEkran::dialogClosed() {
+  if (TMouse* mouse = gMouse()) mouse->clear();
+  flushMouse();
 }

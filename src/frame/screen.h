@@ -61,7 +61,35 @@ class TEkran {
 
   // The common exit rule: faded out to black, or to transparent.
   bool fadedOut() const { return (fade == 1 && dFade == 1) || (alpha == 0 && dAlpha == 0); }
+
+  // A dialog's loop over the screen behind it: frames until the dialog has faded to
+  // transparent or the window is closing, with `afterFrame()` after each flip. The click
+  // that closed it is not left for the screen behind.
+  template <class AfterFrame>
+  void runDialogFrames(AfterFrame afterFrame);
+  void runDialogFrames() {
+    runDialogFrames([] {});
+  }
+  // Whether the dialog's loop is running.
+  bool isOpen() const { return open_; }
+
+ protected:
+  bool open_ = false;
+  bool dialogFrameDue() const;
+  void dialogFrame();
+  void dialogClosed();
 };
+
+template <class AfterFrame>
+void TEkran::runDialogFrames(AfterFrame afterFrame) {
+  open_ = true;
+  while (dialogFrameDue()) {
+    dialogFrame();
+    afterFrame();
+  }
+  open_ = false;
+  dialogClosed();
+}
 
 // The screen that last called sendPixMap.
 TEkran* mostRecentScreen();

@@ -158,19 +158,10 @@ void TGiveAward::prepare(const AwardPtr& shown, TEkran* screen) {
 void TGiveAward::mainLoop(const AwardPtr& shown, TEkran* screen) {
   if (!shown) return;
   prepare(shown, screen);
-  open_ = true;
-  while (!(alpha == 0 && dAlpha == 0) && !appTerminatePending()) {
-    cls();
-    update();
-    draw();
-    flipFrame();
+  runDialogFrames([this] {
     const TMouse* mouse = gMouse();
     if ((mouse && mouse->leftPressed) || millisSince(static_cast<unsigned>(time)) > 0) dAlpha = 0;
-  }
-  open_ = false;
-  // The click that closed it belongs to the pop-up, not to the screen behind.
-  if (TMouse* mouse = gMouse()) mouse->clear();
-  flushMouse();
+  });
   if (!TAward::haveAward(shown->id)) currentProfile().awards.push_back(shown->id);
   // The screen behind goes on without one long frame step.
   if (ekran) ekran->_prepareDelta();

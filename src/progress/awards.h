@@ -72,10 +72,6 @@ class TGiveAward : public TEkran {
   void draw() override;
   void _drawBack();
   void _drawAward();
-  bool isOpen() const { return open_; }
-
- private:
-  bool open_ = false;
 };
 
 TGiveAward& giveAward();

@@ -177,8 +177,7 @@ std::string TSklep::mainloop(TEkran* screen) {
       goSell();
   }
   open_ = false;
-  if (TMouse* mouse = gMouse()) mouse->clear();
-  flushMouse();
+  dialogClosed();
   if (ekran) ekran->_prepareDelta();
   return "";
 }
@@ -369,17 +368,9 @@ void TBuyPopUp::prepare(const SwordDataPtr& kind) {
 
 void TBuyPopUp::mainLoop(const SwordDataPtr& kind) {
   prepare(kind);
-  open_ = true;
-  while (!(alpha == 0 && dAlpha == 0) && !appTerminatePending()) {
-    cls();
-    update();
-    draw();
-    flipFrame();
+  runDialogFrames([this] {
     if (dAlpha == 1 && (keyHit(key::ESCAPE) || (Gui && Gui->clickedItem("yes")))) goExit();
-  }
-  open_ = false;
-  if (TMouse* mouse = gMouse()) mouse->clear();
-  flushMouse();
+  });
 }
 
 void TBuyPopUp::update() {

@@ -42,7 +42,6 @@ class TSklep : public TEkran {
   bool allSwords() const;
   // The place of the n-th item of the catalogue (from 0).
   static void gridPoint(int n, float& x, float& y);
-  bool isOpen() const { return open_; }
 
   void _drawBack();
   void _drawPanel();
@@ -54,9 +53,6 @@ class TSklep : public TEkran {
   void _updateButtons();
   void _updateState();
   void _updateLightAlpha();
-
- private:
-  bool open_ = false;
 };
 
 // The wild card just bought, on a scroll over the shop, with how many are owned now.
@@ -74,10 +70,6 @@ class TBuyPopUp : public TEkran {
   void prepare(const SwordDataPtr& kind);
   void mainLoop(const SwordDataPtr& kind);
   void goExit() { dAlpha = 0; }
-  bool isOpen() const { return open_; }
-
- private:
-  bool open_ = false;
 };
 
 TSklep& sklep();
