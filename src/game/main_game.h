@@ -184,7 +184,6 @@ class TMainGame : public TEkran {
   void deckCardsFlyOut();
   // A newsletter sign-up's gift: three swords the player does not own.
   void Add3WildCards();
-  // The in-game menu: restart, back to the title, or play on.
   // The in-game menu (the options panel over the table), then its choice acted on:
   // "RESTART", "MAIN-MENU", or anything else to play on.
   void goMenu();
