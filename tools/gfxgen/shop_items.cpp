@@ -474,7 +474,8 @@ Canvas shop_item_bigger_deck(const Context& context) {
     constexpr double scale = 0.46, angle = -0.1;
     const auto at = [](int i) { return std::pair<double, double>(46 + (kLayers - 1 - i) * 0.7, 40 + (kLayers - 1 - i) * 1.4); };
     {
-        const auto [bx, by] = at(0);
+        // Plain names, not a structured binding: clang will not let a lambda capture one.
+        const double bx = at(0).first, by = at(0).second;
         soft_shadow(cr, [=](cairo_t* c) {
             cairo_save(c);
             cairo_translate(c, bx, by);
