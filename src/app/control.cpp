@@ -13,6 +13,7 @@
 #include "screens/level_preview.h"
 #include "screens/main_menu.h"
 #include "screens/map.h"
+#include "screens/story.h"
 #include "sound/global_snd.h"
 
 int Control::isPlayerPlayingLevel() {
@@ -90,10 +91,8 @@ std::string Control::dispatch(const std::string& result) {
   }
   if (r == "NEW-QUEST") return NEW_Quest();
   if (r == "MAPA") return mapa().mainloop();
-  // Until the story and the outro exist, the story leads to the map and the outro back to
-  // the title.
-  if (r == "STORY") return "MAPA";
-  if (r == "END-STORY") return "MAIN-MENU";
+  if (r == "STORY") return story().mainloop();
+  if (r == "END-STORY") return outro().mainloop();
   if (r == "RESUME-QUEST") return RESUME_Quest();
   if (r == "MAIN-GAME") return playLevel();
   if (r == "GET-NEXT-LEVEL") return QUEST_getNextLevel();
