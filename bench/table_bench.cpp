@@ -34,6 +34,7 @@ void loadContentOnce() {
     openBenchGraphics();
     globals().whiteImage = loadImage("gfx/white.png");
     loadGameContent();
+    globals().noTutorial = 1;  // a tip would hold the measured frames still
     return true;
   }();
   (void)loaded;

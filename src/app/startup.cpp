@@ -34,14 +34,17 @@
 #include "game/resource.h"
 #include "game/sword.h"
 #include "gui/digit_font.h"
+#include "screens/credits.h"
 #include "screens/level_preview.h"
 #include "screens/main_menu.h"
 #include "screens/map.h"
+#include "screens/story.h"
 #include "screens/table_overlay.h"
 #include "progress/awards.h"
 #include "progress/level_end_screen.h"
 #include "progress/profile_manager.h"
 #include "progress/shop.h"
+#include "progress/tutorial.h"
 #include "sound/global_snd.h"
 
 namespace fs = std::filesystem;
@@ -139,6 +142,7 @@ void createInstances() {
   swordPlay();
   mainGameHooks();
   mainGame();
+  tutorial();
   // Effects hold still while the game is in the background; registered once per process.
   [[maybe_unused]] static const bool effectsPause = (addPauseHandler(
                                         [] {
@@ -150,6 +154,8 @@ void createInstances() {
                                           TEmitter::resumeAll();
                                         }),
                                     true);
+  // So does a picture story: its parts and captions run on the clock.
+  [[maybe_unused]] static const bool storyPause = (addPauseHandler(pauseShows, resumeShows), true);
   liveParticles();
   liveEmitters();
   liveCaptions();
@@ -157,6 +163,9 @@ void createInstances() {
   // The screens around the table.
   mainMenu();
   mapa();
+  story();
+  outro();
+  credits();
   levelPreview();
   levelEndScreen();
   awardList();
@@ -218,14 +227,19 @@ void loadGameContent() {
   CyfryFont::setup();
   mainGame().setup();
   levelEndScreen().setup();
-  // Awards and the shop's goods before the profiles, which keep only what the catalogues know.
+  // Awards, the shop's goods and the tutorial's tips before the profiles, which keep only
+  // what the catalogues know.
   loadAwards();
+  tutorial().setup();
   sklep().setup();
   buyPopUp().setup();
   giveAward().setup();
   options().setup();
   mainMenu().setup();
   mapa().setup();
+  story().setup();
+  outro().setup();
+  credits().setup();
   // Now that the catalogues exist the profiles are read whole; play always has a player.
   TProfileManager& profiles = profileManager();
   profiles.loadProfiles();

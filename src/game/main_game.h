@@ -5,11 +5,9 @@
 // main_game_flow.cpp; the drawing of the table in main_game_draw.cpp.
 //
 // The table calls its cards, level, flights, undo, swords, tokens, magic cards, particles,
-// captions and its head-up display (main_game_hud.cpp) directly. The parts around it that
-// do not exist yet (sound, awards, the in-game menu, the tutorial, the newsletter) are
-// reached through mainGameHooks(); each entry
-// goes when its part arrives. An empty hook does nothing (or answers "no"), and no rule
-// ever waits for one.
+// captions, its head-up display (main_game_hud.cpp), the sound, awards and tutorial
+// directly. The newsletter, which does not exist yet, is reached through mainGameHooks();
+// the entry goes when it arrives. An empty hook answers "no", and no rule waits for it.
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,13 +21,14 @@
 #include "game/level_manager.h"
 
 struct TMainGameHooks {
-  // The tutorial's per-frame check of the table (it may show a tip).
-  std::function<void()> tutorialCheck;
   // The newsletter sign-up offer; true when the player signed up now (three wild cards).
   std::function<bool()> newsletterCheck;
 };
 
 TMainGameHooks& mainGameHooks();
+
+// A left click meant for the table: not one on a tip that lets play go on beneath it.
+bool tableClicked();
 
 class TImageFont;
 

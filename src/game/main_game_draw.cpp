@@ -1,5 +1,6 @@
 // Drawing the table, bottom to top: background, table cards, deck, spot, swords, flights,
-// combo marker, captions, panels, buttons, head-up figures, particles, tokens, the fade.
+// combo marker, captions, panels, buttons, head-up figures, particles, tokens, a tutorial tip, the
+// fade.
 #include <algorithm>
 
 #include "core/globals.h"
@@ -11,6 +12,7 @@
 #include "game/main_game.h"
 #include "game/resource.h"
 #include "game/sword.h"
+#include "progress/tutorial.h"
 
 namespace {
 
@@ -54,6 +56,8 @@ void TMainGame::draw() {
   _drawInfo();
   drawParticles();
   drawResources();
+  drawStandards();
+  tutorialDrawHook(*this);
   drawStandards();
   if (fadeToWhite)
     _drawFade();

@@ -27,6 +27,7 @@
 #include "progress/awards.h"
 #include "progress/level_end_screen.h"
 #include "progress/profile.h"
+#include "progress/tutorial.h"
 #include "sound/global_snd.h"
 
 namespace {
@@ -238,7 +239,7 @@ void TMainGame::updatePlay() {
   _updateGUI();
   _updateBulbA();
   _updateGreenBulb();
-  if (mainGameHooks().tutorialCheck) mainGameHooks().tutorialCheck();
+  tutorialUpdateHook(*this);
   if (mainGameHooks().newsletterCheck && mainGameHooks().newsletterCheck()) Add3WildCards();
   _updateZatrzas();
   _updateMouseLook();

@@ -22,6 +22,7 @@
 #include "progress/awards.h"
 #include "progress/level_end_screen.h"
 #include "progress/profile.h"
+#include "progress/tutorial.h"
 #include "sound/global_snd.h"
 
 namespace {
@@ -46,11 +47,6 @@ bool later(int a, int b) {
   return static_cast<int>(static_cast<unsigned>(a) - static_cast<unsigned>(b)) > 0;
 }
 
-bool leftPressed() {
-  const TMouse* mouse = gMouse();
-  return mouse && mouse->leftPressed;
-}
-
 void forgetClicks() {
   if (TMouse* mouse = gMouse()) mouse->clear();
 }
@@ -60,6 +56,11 @@ bool isSwordKind(const CardDataPtr& kind) {
 }
 
 }  // namespace
+
+bool tableClicked() {
+  const TMouse* mouse = gMouse();
+  return mouse && mouse->leftPressed && !tutorial().mouseOverTip();
+}
 
 TMainGameHooks& mainGameHooks() {
   static TMainGameHooks* const hooks = new TMainGameHooks;
@@ -138,7 +139,7 @@ void TMainGame::_update_cardOver() {
     if (card != over) card->dOverA = 0;
   over->dOverA = over->cd && isPlayable(*over->cd) ? 1.0f : 0.0f;
   if (globals().cheats && keyHit('E')) over->changeToSword();
-  if (leftPressed()) useCard(over);
+  if (tableClicked()) useCard(over);
 }
 
 void TMainGame::useCard(const CardPtr& card) {
@@ -283,7 +284,7 @@ void TMainGame::_update_deckOver() {
     deckCardOver = 0;
     dDeckAlpha = 0;
   }
-  if (deckOver && leftPressed() && gap(clickTime, now()) > kDeckClickGap) {
+  if (deckOver && tableClicked() && gap(clickTime, now()) > kDeckClickGap) {
     clickTime = now();
     const TProfile& profile = currentProfile();
     const bool stage1Level2 = profile.stageID == 1 && profile.levelID == 2;

@@ -50,11 +50,6 @@ void burst(float x, float y) {
     swordParticle(x, y, rndInt(0, kParticleDelayMax));
 }
 
-bool leftPressed() {
-  const TMouse* mouse = gMouse();
-  return mouse && mouse->leftPressed;
-}
-
 }  // namespace
 
 // Kinds --------------------------------------------------------------------------------
@@ -360,7 +355,7 @@ void updateSwords(TMainGame& game) {
     if (sword->_updateOver()) play.overSword = sword;
   for (const SwordPtr& sword : swords) sword->update();
   if (play.clickedSword) play.overSword = nullptr;
-  if (play.overSword && leftPressed()) useSword(game, play.overSword);
+  if (play.overSword && tableClicked()) useSword(game, play.overSword);
   _update_clickedSword(game);
 }
 

@@ -25,6 +25,7 @@
 #include "progress/awards.h"
 #include "progress/profile.h"
 #include "progress/shop.h"
+#include "progress/tutorial.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ TLevelEndScreen& levelEndScreen() {
   return *screen;
 }
 
-TLevelEndScreen::TLevelEndScreen() { id = "LEVEL-END"; }
+TLevelEndScreen::TLevelEndScreen() { id = "LEVEL-SUMMARY"; }
 
 // Objective lines --------------------------------------------------------------------------
 
@@ -548,6 +549,7 @@ void TLevelEndScreen::update() {
   updateEmitters();
   _updateBack();
   updateFlights();
+  tutorialUpdateHook(*this);
   if (dFade == 1) return;
   const bool ready = panelS == dPanelS;
   if (ready && Gui && Gui->clickedItem("go")) goNext();
@@ -667,5 +669,6 @@ void TLevelEndScreen::draw() {
   setAlpha(tAlpha);
   _drawGui();
   setImageFont(nullptr);
+  tutorialDrawHook(*this);
   _drawFade();
 }

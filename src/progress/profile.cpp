@@ -12,6 +12,7 @@
 #include "game/main_game.h"
 #include "progress/awards.h"
 #include "progress/profile_manager.h"
+#include "progress/tutorial.h"
 
 namespace {
 
@@ -267,7 +268,11 @@ void TProfile::readRest(const TRCMFile& f, const std::string& path) {
   });
   lekcjeTutoriala.clear();
   const int tips = listCount(f, "profile::tutorial::i", path);
-  for (int n = 1; n <= tips; ++n) lekcjeTutoriala.push_back(f.getString("profile::tutorial::tut" + std::to_string(n)));
+  for (int n = 1; n <= tips; ++n) {
+    // Kept by the tutorial's own spelling; a tip the tutorial no longer has is dropped.
+    if (const TipPtr tip = tutorial().getTip(f.getString("profile::tutorial::tut" + std::to_string(n))))
+      lekcjeTutoriala.push_back(tip->id);
+  }
   awards.clear();
   forIds("profile::awards", "aw", [this](int id) {
     if (getAwardById(id)) awards.push_back(id);
@@ -318,8 +323,8 @@ void TProfile::QUEST_startNew() {
   stages.clear();
   for (const CardDataPtr& kind : magicCardCatalogue())
     if (kind) kind->notFound = 1;
-  // The tutorial's tips join the lessons here once the tutorial exists.
-  lekcjeTutoriala.clear();
+  const std::vector<std::string> tips = tutorial().allTipIds();
+  lekcjeTutoriala.assign(tips.begin(), tips.end());
 }
 
 StageDataPtr TProfile::getStageData(int id) const {

@@ -16,6 +16,7 @@
 #include "gui/gui.h"
 #include "gui/text.h"
 #include "progress/profile.h"
+#include "progress/tutorial.h"
 
 namespace {
 
@@ -240,6 +241,7 @@ void TSklep::update() {
   _updateAlpha();
   _updateLightAlpha();
   _updateFade();
+  tutorialUpdateHook(*this);
   _updateItems();
   _updateState();
 }
@@ -333,6 +335,7 @@ void TSklep::draw() {
   drawStandards();
   _drawGui();
   _drawPickedItem();
+  tutorialDrawHook(*this);
 }
 
 // The buy pop-up -------------------------------------------------------------------------------

@@ -43,6 +43,30 @@ TOutro& outro() {
   return *instance;
 }
 
+namespace {
+
+TStory* runningShow() {
+  if (story().running()) return &story();
+  if (outro().running()) return &outro();
+  return nullptr;
+}
+
+}  // namespace
+
+void pauseShows() {
+  if (TStory* show = runningShow()) {
+    TStoryTxt::pauseAll(show->storyTexts);
+    show->pause();
+  }
+}
+
+void resumeShows() {
+  if (TStory* show = runningShow()) {
+    TStoryTxt::resumeAll(show->storyTexts);
+    show->resume();
+  }
+}
+
 // Layers ---------------------------------------------------------------------------------
 
 float TStoryLayer::countScale(float per) const { return ImgScale[0] + (ImgScale[1] - ImgScale[0]) * per; }

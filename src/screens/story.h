@@ -134,3 +134,7 @@ class TOutro : public TStory {
 
 TStory& story();
 TOutro& outro();
+
+// The pause screen holds the show that is running still, parts and captions alike.
+void pauseShows();
+void resumeShows();

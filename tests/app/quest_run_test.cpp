@@ -1,6 +1,7 @@
-// A new player by clicks only: a new quest from the title through the map, a few cards of
-// its first level, back to the title through the in-game menu, quit; then the game starts
-// again and the quest is resumed on the same table.
+// A new player by clicks only: a new quest from the title through its story (skipped) and
+// the map, the first level's tips read and closed, a few cards of it, back to the title
+// through the in-game menu, quit; then the game starts again and the quest is resumed on
+// the same table.
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,10 @@
 #include "game/flight.h"
 #include "game/main_game.h"
 #include "progress/profile_manager.h"
+#include "progress/tutorial.h"
 #include "screens/main_menu.h"
 #include "screens/map.h"
+#include "screens/story.h"
 #include "screens/table_overlay.h"
 #include "support/gui_points.h"
 #include "support/harness.h"
@@ -53,7 +56,9 @@ class QuestPlayer {
   explicit QuestPlayer(bool resuming) : resuming_(resuming) {}
 
   bool continueOffered = false;
+  bool sawStory = false;
   bool sawMap = false;
+  int tipsRead = 0;
   bool leftTheTable = false;
   int cardsPlayed = 0;
   TableSeen atTable;  // on leaving (first start) or on arriving (second start)
@@ -82,6 +87,24 @@ class QuestPlayer {
       continueOffered = currentProfile().canResumeQuest();
       const harness::ItemPoint play = harness::itemCentre(mainMenu().Gui.get(), "PLAY");
       clicks_.clickAt(play.x, play.y);
+      return;
+    }
+    if (where == "STORY") {
+      sawStory = true;
+      // Once the story has opened, the player skips it.
+      const harness::ItemPoint skip = harness::itemCentre(story().Gui.get(), "skip");
+      if (story().fade == 0 && story().dFade == 0) {
+        if (skip.found) clicks_.clickAt(skip.x, skip.y);
+        else harness::ScriptedClicks::press(key::ESCAPE);
+      }
+      return;
+    }
+    if (const TipPtr& tip = tutorial().actTip) {
+      // A new player reads each tip and closes it.
+      ++tipsRead;
+      const char* const close[3] = {"ok", "ok1", "ok2"};
+      const harness::ItemPoint ok = harness::itemCentre(tutorial().gui.get(), close[tip->nrPanelu]);
+      if (tip->alpha == 1 && ok.found) clicks_.clickAt(ok.x, ok.y);
       return;
     }
     if (where == "MAPA") {
@@ -149,7 +172,9 @@ TEST(QuestRun, ANewPlayerLeavesTheFirstLevelAndResumesItAfterARestart) {
   setFakeClock(5000);
   EXPECT_EQ(runWith(first), 0);
   EXPECT_FALSE(first.continueOffered) << "a new player has no quest to continue";
-  EXPECT_TRUE(first.sawMap) << "the quest starts on its map";
+  EXPECT_TRUE(first.sawStory) << "a new quest opens with its story";
+  EXPECT_TRUE(first.sawMap) << "then its map";
+  EXPECT_GT(first.tipsRead, 0) << "the first level explains itself";
   EXPECT_TRUE(first.leftTheTable);
   EXPECT_EQ(first.cardsPlayed, kCardsToPlay);
   ASSERT_GE(first.atTable.tableCards, 0);

@@ -26,6 +26,7 @@
 #include "game/main_game.h"
 #include "progress/awards.h"
 #include "progress/profile_manager.h"
+#include "progress/tutorial.h"
 #include "support/harness.h"
 
 namespace {
@@ -42,13 +43,21 @@ class ProfileTest : public WithGameContent {
       awardList().push_back(std::make_shared<TAward>());
       awardList().back()->id = id;
     }
+    savedTips_ = tutorial().tips;
+    tutorial().tips.clear();
+    for (const char* id : {"DECK", "SWORDS"}) {
+      tutorial().tips.push_back(std::make_shared<TTip>());
+      tutorial().tips.back()->id = id;
+    }
   }
   void TearDown() override {
     shopItemCatalogue().clear();
     awardList() = savedAwards_;
+    tutorial().tips = savedTips_;
     WithGameContent::TearDown();
   }
   std::vector<AwardPtr> savedAwards_;
+  std::vector<TipPtr> savedTips_;
 
   static ShopItemPtr item(int id, const char* pwrId) { return shopItem(id, pwrId); }
 

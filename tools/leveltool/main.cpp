@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/startup.h"
+#include "core/globals.h"
 #include "data/record_file.h"
 #include "designs.h"
 #include "engine/clock.h"
@@ -86,8 +87,10 @@ bool openTool() {
     return false;
   }
   loadGameContent();
-  // Simulated players earn nothing: no award pop-up may wait for a click that never comes.
+  // Simulated players earn nothing and read nothing: no award pop-up or tutorial tip may
+  // wait for a click that never comes.
   awardList().clear();
+  globals().noTutorial = 1;
   return true;
 }
 
