@@ -23,6 +23,7 @@
 #include "gui/button.h"
 #include "gui/gui.h"
 #include "progress/profile_manager.h"
+#include "screens/credits.h"
 #include "screens/table_overlay.h"
 #include "sound/global_snd.h"
 
@@ -169,8 +170,7 @@ void TMainMenu::_setupGFX() {
   tree = centred(std::string(kDir) + "tree-layer.png");
   Gui = loadGui(root() + kDir + "title.gui");
   if (Gui) {
-    // Their screens come with later work: credits, more games.
-    hide(*Gui, "CREDITS");
+    // The more-games screen comes with later work.
     hide(*Gui, "MORE");
     hide(*Gui, "moreGames");
   }
@@ -387,7 +387,10 @@ void TMainMenu::goSettings() {
   options().mainLoop(this, false);
   _prepareDelta();
 }
-void TMainMenu::goCredits() {}
+void TMainMenu::goCredits() {
+  credits().mainLoop(this);
+  _prepareDelta();
+}
 
 void TMainMenu::_controlGUI() {
   // Nothing counts until the screen has faded in: the second click of a double click on
