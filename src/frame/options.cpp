@@ -14,6 +14,7 @@
 #include "engine/input.h"
 #include "engine/numbers.h"
 #include "engine/text.h"
+#include "frame/credits.h"
 #include "frame/frame.h"
 #include "gui/button.h"
 #include "gui/gui.h"
@@ -189,8 +190,8 @@ void TOptions::prepare(TEkran* screen, bool inGame) {
     // The table's menu restarts or leaves the level; the title's panel only closes.
     showItem(*Gui, "mainMenu", inGame);
     showItem(*Gui, "restart", inGame);
-    // Their screens come with later work.
-    showItem(*Gui, "credits", false);
+    showItem(*Gui, "credits", !inGame);
+    // The awards screen comes with later work.
     showItem(*Gui, "awards", false);
     showItem(*Gui, "gallery", false);
     if (const auto ok = Gui->get<TButton>("ok")) {
@@ -221,6 +222,8 @@ void TOptions::goRESTART() {
   wynik = "RESTART";
   goClose();
 }
+
+void TOptions::goCREDITS() { credits().mainLoop(this); }
 
 void TOptions::goMAINMENU() {
   wynik = "MAIN-MENU";
@@ -296,6 +299,8 @@ void TOptions::_updateControls() {
     goRESTART();
   } else if (inGame_ && Gui && Gui->clickedItem("mainMenu")) {
     goMAINMENU();
+  } else if (!inGame_ && Gui && Gui->clickedItem("credits")) {
+    goCREDITS();
   } else if (pressed && m->inRect(kSwitchLeft, kFullScreenTop, kSwitchWidth, kSwitchHeight)) {
     switchScreen();
   } else if (pressed && m->inRect(kSwitchLeft, kWideScreenTop, kSwitchWidth, kSwitchHeight)) {

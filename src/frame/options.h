@@ -51,6 +51,7 @@ class TOptions : public TEkran {
   std::string mainLoop(TEkran* screen, bool inGame);
   void prepare(TEkran* screen, bool inGame);
   void goRESTART();
+  void goCREDITS();
   void goMAINMENU();
   void goClose();
 

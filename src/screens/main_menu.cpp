@@ -16,6 +16,7 @@
 #include "engine/numbers.h"
 #include "engine/random.h"
 #include "engine/text.h"
+#include "frame/credits.h"
 #include "frame/frame.h"
 #include "frame/options.h"
 #include "game/level_manager.h"
@@ -23,7 +24,6 @@
 #include "gui/button.h"
 #include "gui/gui.h"
 #include "progress/profile_manager.h"
-#include "screens/credits.h"
 #include "screens/table_overlay.h"
 #include "sound/global_snd.h"
 

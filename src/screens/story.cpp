@@ -10,9 +10,9 @@
 #include "engine/input.h"
 #include "engine/numbers.h"
 #include "engine/text.h"
+#include "frame/credits.h"
 #include "frame/frame.h"
 #include "gui/gui.h"
-#include "screens/credits.h"
 #include "sound/global_snd.h"
 
 namespace {

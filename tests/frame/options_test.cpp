@@ -18,6 +18,7 @@
 #include "engine/draw.h"
 #include "engine/files.h"
 #include "engine/input.h"
+#include "frame/credits.h"
 #include "frame/frame.h"
 #include "game/level_manager.h"
 #include "gui/gui.h"
@@ -274,6 +275,22 @@ TEST_F(OptionsPanel, TheTablesMenuRestartsLeavesOrPlaysOn) {
     EXPECT_EQ(mainGame().wynik, k.gameResult);
     EXPECT_FALSE(options().Gui->getItem("credits")->_v) << "credits belong to the title's panel";
   }
+}
+
+TEST_F(OptionsPanel, TheTitlesPanelRollsTheCreditsAndStaysOpenAfterThem) {
+  credits().setup();
+  bool rolled = false;
+  const std::string result = run(&mainMenu(), false,
+                                 {click("credits"),
+                                  [&] {
+                                    if (credits().alpha < 1) return false;
+                                    rolled = credits().isOpen() && !credits().lista.empty();
+                                    clicks_.clickAt(300, 300);  // anywhere closes them
+                                    return true;
+                                  },
+                                  [] { return !credits().isOpen(); }, click("ok")});
+  EXPECT_TRUE(rolled);
+  EXPECT_EQ(result, "") << "back on the panel, then closed with OK";
 }
 
 // Pictures loaded before the display changes still draw after it, in a window again.

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@
 #include "engine/clock.h"
 #include "engine/draw.h"
 #include "engine/files.h"
+#include "engine/image.h"
 #include "engine/input.h"
 #include "frame/frame.h"
 #include "game/card.h"
@@ -386,6 +388,43 @@ TEST_F(Tutorial, EveryShippedTipReadsWithinItsPanel) {
     for (const TTipImg& img : tip->images) EXPECT_TRUE(img.img) << img.url;
   }
   EXPECT_NE(std::find(ids.begin(), ids.end(), "CARDS"), ids.end()) << "the switch for the glowing cards";
+}
+
+// Two shipped tips over the first level's table, as a new player meets them.
+TEST_F(Tutorial, ShippedTipsOverTheFirstTable) {
+  tutorial().setup();
+  TProfile& p = currentProfile();
+  p.tryb = "QUEST";
+  p.stageID = 1;
+  p.levelID = 1;
+  p.loadMyLevel();
+  ASSERT_TRUE(p.questLevel);
+  mainGame().setLevel(p.questLevel);
+  mainGame().state = "NORMAL";
+  mainGame().alpha = mainGame().dAlpha = 1;
+  mainGame().fade = mainGame().dFade = 0;
+  int shots = 0;
+  for (const char* id : {"START", "COMBO"}) {
+    SCOPED_TRACE(id);
+    const TipPtr tip = tutorial().getTip(id);
+    ASSERT_TRUE(tip);
+    tutorial().actTip = tip;
+    tip->reset();
+    tip->alpha = 1;
+    tutorial().gui->setGuiAlpha(1);
+    tutorial().gui->update();
+    cls();
+    mainGame().draw();
+    const TPixmap seen = harness::frame();
+    // The panel is lit against the darkened table round it.
+    const unsigned char* centre = seen.at(static_cast<int>(tip->dim.x), static_cast<int>(tip->dim.y));
+    EXPECT_GT(centre[0] + centre[1] + centre[2], 3 * 120) << "the panel at its place";
+    const unsigned char* corner = seen.at(3, 765);
+    EXPECT_LT(corner[0] + corner[1] + corner[2], 3 * 128) << "the table darkened";
+    if (const char* keep = std::getenv("TARNWICK_KEEP_SCREENSHOTS"))
+      savePixmapPNG(seen, std::string(keep) + "/tip-" + std::to_string(++shots) + ".png");
+  }
+  tutorial().actTip = nullptr;
 }
 
 }  // namespace

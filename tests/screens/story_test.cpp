@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -14,9 +17,10 @@
 #include "core/virtual_display.h"
 #include "engine/clock.h"
 #include "engine/draw.h"
+#include "engine/image.h"
 #include "engine/input.h"
 #include "frame/frame.h"
-#include "screens/credits.h"
+#include "frame/credits.h"
 #include "support/gui_points.h"
 #include "support/harness.h"
 #include "support/scripted_clicks.h"
@@ -268,6 +272,103 @@ TEST_F(StoryShow, TheOutroRollsTheCreditsEvenWhenEscaped) {
   frameObserver() = nullptr;
   EXPECT_GE(creditFrames, 120) << "the credits rolled after the outro";
   EXPECT_LT(frames, 400);
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped story and closing story, from the installation folder.
+class ShippedShows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(harness::openTestGraphics(1024, 768));
+    setVirtualDisplay(1024, 768, 2);
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(harness::gameFolder());
+    savedRoot_ = globals().contentRoot;
+    globals().contentRoot = "";
+    useFakeClock(true);
+    setFakeClock(kStart);
+  }
+  void TearDown() override {
+    setMaskColor(0, 0, 0);
+    setClsColor(0, 0, 0);
+    globals().contentRoot = savedRoot_;
+    std::filesystem::current_path(previous_);
+  }
+
+ private:
+  std::filesystem::path previous_;
+  std::string savedRoot_;
+};
+
+// Between the bars the pictures cover the whole width at every moment a part is seen: from
+// its start, through its end, and on through the second the next part takes to come in.
+TEST_F(ShippedShows, EveryPartCoversThePictureAreaThroughItsWholeGlide) {
+  for (TStory* show : {static_cast<TStory*>(&story()), static_cast<TStory*>(&outro())}) {
+    show->loadStory();
+    ASSERT_GE(show->parts.size(), 4u) << show->id;
+    int p = 0;
+    for (const StoryPartPtr& part : show->parts) {
+      ++p;
+      ASSERT_GE(part->time, 2000) << show->id << " part " << p;
+      for (const TStoryLayer& layer : part->layers) EXPECT_TRUE(layer.img) << show->id << " part " << p;
+      for (const float per : {1.0f, 0.5f, 0.0f, -1000.0f / static_cast<float>(part->time)}) {
+        setClsColor(255, 0, 255);
+        cls();
+        part->alpha = 1;
+        part->per = per;
+        part->draw();
+        const TPixmap seen = harness::frame();
+        int holes = 0;
+        for (int y = 100; y < 668; y += 3)
+          for (int x = 0; x < 1024; x += 3) {
+            const unsigned char* px = seen.at(x, y);
+            holes += px[0] == 255 && px[1] == 0 && px[2] == 255;
+          }
+        EXPECT_EQ(holes, 0) << show->id << " part " << p << " at " << per;
+      }
+    }
+  }
+}
+
+// A player's view of two moments of the story, and the captions the shipped files give.
+TEST_F(ShippedShows, TheStoryShowsItsPicturesAndCaptions) {
+  TStory& show = story();
+  show.prepare();
+  ASSERT_FALSE(show.storyTexts.empty());
+  for (const TStoryTxt& text : show.storyTexts) {
+    ASSERT_FALSE(text.txt.empty());
+    EXPECT_EQ(text.txt.front().find("BEYOND"), std::string::npos) << "a line of story-texts.txt";
+    setImageFont(storyFont(text.fontN));
+    for (const std::string& line : text.txt)
+      EXPECT_LE(static_cast<float>(textWidth(line)), 1000.0f) << line;
+  }
+  setImageFont(nullptr);
+  const int first = show.newPart->time;
+  int shots = 0;
+  for (const long long at : {static_cast<long long>(first) / 2 + 1000, static_cast<long long>(first) + 3500}) {
+    while (millis64() < kStart + at) {
+      advanceFakeClock(17);
+      show.update();
+    }
+    cls();
+    show.draw();
+    const TPixmap seen = harness::frame();
+    // The bars are black; the picture between them is not one flat colour.
+    EXPECT_EQ(seen.at(4, 4)[0] + seen.at(4, 4)[1] + seen.at(4, 4)[2], 0);
+    int lo = 255 * 3, hi = 0;
+    for (int y = 120; y < 650; y += 10)
+      for (int x = 10; x < 1014; x += 10) {
+        const unsigned char* px = seen.at(x, y);
+        lo = std::min(lo, px[0] + px[1] + px[2]);
+        hi = std::max(hi, px[0] + px[1] + px[2]);
+      }
+    EXPECT_GT(hi - lo, 120) << "a painted picture at " << at;
+    if (const char* keep = std::getenv("TARNWICK_KEEP_SCREENSHOTS"))
+      savePixmapPNG(seen, std::string(keep) + "/story-" + std::to_string(++shots) + ".png");
+  }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The credits: the styles of "credits.txt" lines, and the roll starting again from below
 // once everything has gone over the top.
 
-#include "screens/credits.h"
+#include "frame/credits.h"
 
 #include <gtest/gtest.h>
 

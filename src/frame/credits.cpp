@@ -1,4 +1,4 @@
-#include "screens/credits.h"
+#include "frame/credits.h"
 
 #include "core/delta_time.h"
 #include "core/globals.h"
@@ -8,7 +8,6 @@
 #include "engine/input.h"
 #include "engine/text.h"
 #include "frame/frame.h"
-#include "screens/main_menu.h"
 
 namespace {
 
@@ -124,15 +123,11 @@ void TCredits::draw() {
 }
 
 void TCredits::mainLoop(TEkran* screen) {
-  prepare(screen ? screen : &mainMenu());
-  while (!(alpha == 0 && dAlpha == 0) && !appTerminatePending()) {
-    cls();
-    update();
-    draw();
-    flipFrame();
-    TMouse* mouse = gMouse();
+  prepare(screen);
+  runDialogFrames([this] {
+    const TMouse* mouse = gMouse();
     const bool click = mouse && mouse->leftPressed;
     if (click || keyHit(key::ENTER) || keyHit(key::SPACE) || keyHit(key::ESCAPE)) dAlpha = 0;
-  }
+  });
   flushKeys();
 }

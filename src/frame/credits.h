@@ -38,7 +38,8 @@ class TCredits : public TEkran {
   void _drawCredits();
   void _updateMove();
   void prepare(TEkran* screen);
-  // Rolls the credits over `screen` (null: the title screen) until they are closed.
+  // Rolls the credits over `screen` (null: over nothing but their own picture) until a
+  // click or a key closes them.
   void mainLoop(TEkran* screen);
   // Builds the lines from the text of "credits.txt": "#x#" a heading, "$x$" a large one,
   // empty lines skipped.
