@@ -313,6 +313,26 @@ constexpr Entry kRecipes[] = {
     {"gfx/gui/popUp/scroll2.png", [](const Context& c) { return popup_scroll(c, false); }},
     {"gfx/gui/popUp/yes.png", [](const Context& c) { return popup_button(c, true); }},
     {"gfx/gui/popUp/no.png", [](const Context& c) { return popup_button(c, false); }},
+    // tutorial
+    {"gfx/gui/tutorial/panel.png", [](const Context& c) { return tutorial_panel(c, 0); }},
+    {"gfx/gui/tutorial/panel-2.png", [](const Context& c) { return tutorial_panel(c, 1); }},
+    {"gfx/gui/tutorial/panel-3.png", [](const Context& c) { return tutorial_panel(c, 2); }},
+    {"gfx/gui/tutorial/ok.png", tutorial_ok_button},
+    {"gfx/gui/tutorial/on.png", [](const Context& c) { return tutorial_switch(c, true); }},
+    {"gfx/gui/tutorial/off.png", [](const Context& c) { return tutorial_switch(c, false); }},
+    {"gfx/gui/tutorial/sequence.png", [](const Context& c) { return tutorial_picture(c, TutorialPicture::Sequence); }},
+    {"gfx/gui/tutorial/aces.png", [](const Context& c) { return tutorial_picture(c, TutorialPicture::Aces); }},
+    {"gfx/gui/tutorial/deck.png", [](const Context& c) { return tutorial_picture(c, TutorialPicture::Deck); }},
+    {"gfx/gui/tutorial/glow.png", [](const Context& c) { return tutorial_picture(c, TutorialPicture::Glow); }},
+    {"gfx/gui/tutorial/undo.png", [](const Context& c) { return tutorial_picture(c, TutorialPicture::Undo); }},
+    {"gfx/gui/tutorial/combo.png", [](const Context& c) { return tutorial_picture(c, TutorialPicture::Combo); }},
+    {"gfx/gui/tutorial/lamps.png", [](const Context& c) { return tutorial_picture(c, TutorialPicture::Lamps); }},
+    {"gfx/gui/tutorial/rocks.png", [](const Context& c) { return tutorial_picture(c, TutorialPicture::Rocks); }},
+    {"gfx/gui/tutorial/ice.png", [](const Context& c) { return tutorial_picture(c, TutorialPicture::Ice); }},
+    {"gfx/gui/tutorial/snow.png", [](const Context& c) { return tutorial_picture(c, TutorialPicture::Snow); }},
+    {"gfx/gui/tutorial/tokens.png", [](const Context& c) { return tutorial_picture(c, TutorialPicture::Tokens); }},
+    {"gfx/gui/tutorial/sword.png", [](const Context& c) { return tutorial_picture(c, TutorialPicture::Sword); }},
+    {"gfx/gui/tutorial/magic.png", [](const Context& c) { return tutorial_picture(c, TutorialPicture::Magic); }},
 };
 
 }  // namespace

@@ -236,4 +236,14 @@ Canvas hud_undo_tab(const Context&);
 Canvas hud_undo_button(const Context&, bool off);
 Canvas hud_menu_tab(const Context&);
 
+// tutorial.cpp: the tip boards (0 large, 1 medium, 2 small), their OK button, the glow
+// switch checked (true) or empty, and the tips' pictures.
+enum class TutorialPicture {
+    Sequence, Aces, Deck, Glow, Undo, Combo, Lamps, Rocks, Ice, Snow, Tokens, Sword, Magic
+};
+Canvas tutorial_panel(const Context&, int size);
+Canvas tutorial_ok_button(const Context&);
+Canvas tutorial_switch(const Context&, bool on);
+Canvas tutorial_picture(const Context&, TutorialPicture which);
+
 }  // namespace gfxgen
