@@ -73,6 +73,43 @@ Canvas shop_item_guiding_light(const Context&);
 Canvas popup_scroll(const Context&, bool question);
 Canvas popup_button(const Context&, bool yes);
 
+// story.cpp: the story's skip button. story_scenes.cpp: the pictures of the story's parts;
+// the valley in mood 0 bright, 1 grey under the mist, 2 restored.
+Canvas story_skip_button(const Context&);
+Canvas story_valley(const Context&, int mood);
+Canvas story_rune_crown(const Context&);
+// The near grass along the bottom: 0 with flowers and a leafy bough, 1 autumn's with bare
+// twigs, 2 grass and flowers alone.
+Canvas story_meadow_front(const Context&, int variant);
+// Mist rolling in, or lifting in the morning (true).
+Canvas story_mist(const Context&, bool lifting);
+Canvas story_rune_scatter(const Context&);
+// The cottage's room at night (home: the last picture, the mist gone), the traveller at the
+// table with the deck, the light rising from the cards.
+Canvas story_room(const Context&, bool home);
+Canvas story_table(const Context&);
+Canvas story_cards_glow(const Context&);
+// The table top, the map unrolled on it, the deck fanned at its corner.
+Canvas story_table_top(const Context&);
+Canvas story_map_sheet(const Context&);
+Canvas story_card_fan(const Context&);
+// Dawn at the wood's edge and the traveller walking there; the Mossy Gate near: the wood
+// through it, the arch, the traveller in the gateway.
+Canvas story_dawn(const Context&);
+Canvas story_walker(const Context&);
+Canvas story_gate_wood(const Context&);
+Canvas story_gate_arch(const Context&);
+Canvas story_gate_walker(const Context&);
+// The Heartwood, the runes' ring round it, the traveller before it; the feast in the square,
+// its people and lanterns; the traveller home by the fire.
+Canvas story_heartwood(const Context&);
+Canvas story_heartwood_runes(const Context&);
+Canvas story_heartwood_front(const Context&);
+Canvas story_feast(const Context&);
+Canvas story_feast_people(const Context&);
+Canvas story_feast_lanterns(const Context&);
+Canvas story_fireside(const Context&);
+
 namespace {
 
 // tools/CMakeLists.txt reads the output list from this table: keep exactly one entry
@@ -333,6 +370,37 @@ constexpr Entry kRecipes[] = {
     {"gfx/gui/tutorial/tokens.png", [](const Context& c) { return tutorial_picture(c, TutorialPicture::Tokens); }},
     {"gfx/gui/tutorial/sword.png", [](const Context& c) { return tutorial_picture(c, TutorialPicture::Sword); }},
     {"gfx/gui/tutorial/magic.png", [](const Context& c) { return tutorial_picture(c, TutorialPicture::Magic); }},
+    // the story: intro and outro
+    {"gfx/story/skip.png", story_skip_button},
+    {"gfx/story/valley-bright.jpg", [](const Context& c) { return story_valley(c, 0); }},
+    {"gfx/story/valley-grey.jpg", [](const Context& c) { return story_valley(c, 1); }},
+    {"gfx/story/valley-restored.jpg", [](const Context& c) { return story_valley(c, 2); }},
+    {"gfx/story/runes-crown.png", story_rune_crown},
+    {"gfx/story/meadow-front.png", [](const Context& c) { return story_meadow_front(c, 0); }},
+    {"gfx/story/autumn-front.png", [](const Context& c) { return story_meadow_front(c, 1); }},
+    {"gfx/story/grass-front.png", [](const Context& c) { return story_meadow_front(c, 2); }},
+    {"gfx/story/mist-bank.png", [](const Context& c) { return story_mist(c, false); }},
+    {"gfx/story/mist-lifting.png", [](const Context& c) { return story_mist(c, true); }},
+    {"gfx/story/runes-scatter.png", story_rune_scatter},
+    {"gfx/story/cottage-night.jpg", [](const Context& c) { return story_room(c, false); }},
+    {"gfx/story/cottage-table.png", story_table},
+    {"gfx/story/cards-glow.png", story_cards_glow},
+    {"gfx/story/table-top.jpg", story_table_top},
+    {"gfx/story/map-sheet.png", story_map_sheet},
+    {"gfx/story/map-cards.png", story_card_fan},
+    {"gfx/story/dawn.jpg", story_dawn},
+    {"gfx/story/dawn-traveller.png", story_walker},
+    {"gfx/story/gate-wood.jpg", story_gate_wood},
+    {"gfx/story/gate-arch.png", story_gate_arch},
+    {"gfx/story/gate-traveller.png", story_gate_walker},
+    {"gfx/story/heartwood.jpg", story_heartwood},
+    {"gfx/story/heartwood-runes.png", story_heartwood_runes},
+    {"gfx/story/heartwood-front.png", story_heartwood_front},
+    {"gfx/story/feast.jpg", story_feast},
+    {"gfx/story/feast-people.png", story_feast_people},
+    {"gfx/story/feast-lanterns.png", story_feast_lanterns},
+    {"gfx/story/cottage-fireside.png", story_fireside},
+    {"gfx/story/cottage-home.jpg", [](const Context& c) { return story_room(c, true); }},
 };
 
 }  // namespace

@@ -128,6 +128,9 @@ Canvas caption_multiplier(const Context&, int times);
 // runes.cpp: the rune of stage `index` (1..12) on the map, about 60 pixels across;
 // dark: the faint grey-blue stone of a stage still ahead.
 Canvas map_rune(const Context&, int index, bool dark);
+// The strokes of stage `index`'s rune centred on (cx, cy), `half` from its middle to its
+// top; the caller strokes them (the story's glowing runes are the map's).
+void stage_rune_path(cairo_t* cr, int index, double cx, double cy, double half);
 
 // card table head-up display
 // hud.cpp: the materials the head-up display pictures share (hud_panels.cpp uses them too).

@@ -111,6 +111,19 @@ void carved(cairo_t* cr, const Glyph& glyph) {
 
 }  // namespace
 
+void stage_rune_path(cairo_t* cr, int index, double cx, double cy, double half) {
+    const Glyph& glyph = glyphs()[static_cast<std::size_t>((index - 1) % 12)];
+    for (const Stroke& s : glyph) {
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            const double x = cx + s[i].x * half, y = cy + s[i].y * half;
+            if (i == 0)
+                cairo_move_to(cr, x, y);
+            else
+                cairo_line_to(cr, x, y);
+        }
+    }
+}
+
 Canvas map_rune(const Context&, int index, bool dark) {
     Canvas canvas(kSize, kSize);
     cairo_t* cr = canvas.cr();
