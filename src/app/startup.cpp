@@ -25,6 +25,7 @@
 #include "frame/credits.h"
 #include "frame/frame.h"
 #include "frame/options.h"
+#include "frame/popup.h"
 #include "game/card_data.h"
 #include "game/events.h"
 #include "game/flight.h"
@@ -39,8 +40,9 @@
 #include "screens/main_menu.h"
 #include "screens/map.h"
 #include "screens/story.h"
-#include "screens/table_overlay.h"
+#include "screens/quest_continue.h"
 #include "progress/awards.h"
+#include "progress/enter_text.h"
 #include "progress/level_end_screen.h"
 #include "progress/profile_manager.h"
 #include "progress/shop.h"
@@ -124,6 +126,7 @@ void createInstances() {
   new TMouse;  // the global mouse (a new mouse registers itself as the global one)
   globalSnd();
   options();
+  popUp();
   backgroundCatalogue();
   cardImages();
   standardCardCatalogue();
@@ -173,6 +176,8 @@ void createInstances() {
   shopItemCatalogue();
   sklep();
   buyPopUp();
+  enterText();
+  questContinue();
 }
 
 void setupDataFolders() {
@@ -234,6 +239,10 @@ void loadGameContent() {
   sklep().setup();
   buyPopUp().setup();
   giveAward().setup();
+  popUp().setup();
+  enterText().setup();
+  questContinue().setup();
+  profileManager().setup();
   options().setup();
   mainMenu().setup();
   mapa().setup();

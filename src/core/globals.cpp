@@ -31,6 +31,13 @@ ImagePtr loadImageWithWarning(const std::string& path, int flags) {
   return image;
 }
 
+ImagePtr loadCentredImage(const std::string& path, bool warn) {
+  const std::string full = globals().contentRoot + path;
+  ImagePtr image = warn ? loadImageWithWarning(full) : loadImage(full);
+  if (image) midHandleImage(image);
+  return image;
+}
+
 TImageFont* getFont(const std::string& path, int size) {
   const std::string url = str::upper(path);
   for (const TMyFont& f : fontCache())

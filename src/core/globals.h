@@ -33,5 +33,8 @@ TGameGlobals& globals();
 
 // Loads an image; a failure shows a notice and gives null.
 ImagePtr loadImageWithWarning(const std::string& path, int flags = IMAGE_DEFAULT);
+// A picture below the content root with its handle at its centre; null when it cannot be
+// loaded (with the notice above when `warn`).
+ImagePtr loadCentredImage(const std::string& path, bool warn = false);
 // The embedded typeface at this pixel size (the path is not used); cached by path and size.
 TImageFont* getFont(const std::string& path, int size);

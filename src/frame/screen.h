@@ -48,6 +48,9 @@ class TEkran {
   virtual void _updateAlpha();
   virtual void _updateGui();
   virtual void update() {}
+  // What the screen keeps moving while a panel of another screen is open over it (the
+  // title's stars and particles); nothing by default.
+  virtual void updateBehind() {}
   // Draws the screen on a cleared frame and returns the picture.
   virtual TPixmap _getMyScreen();
   // Fully visible, no fade.

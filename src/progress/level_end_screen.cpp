@@ -17,6 +17,7 @@
 #include "engine/numbers.h"
 #include "engine/text.h"
 #include "frame/frame.h"
+#include "frame/popup.h"
 #include "game/flight.h"
 #include "game/main_game.h"
 #include "gui/gui.h"
@@ -486,6 +487,11 @@ void TLevelEndScreen::goNext() {
   TProfile& profile = currentProfile();
   const StagePtr stage = levelManager().getStageById(profile.stageID);
   if (stage && profile.levelID + 1 > stage->levelCount() && checkAllObjectives() == 0) {
+    // Told before the board fades: the stage must be played again.
+    dFade = 0;
+    popUpOk(txtNotAllObjectives, this);
+    _prepareDelta();
+    dFade = 1;
     loadLevelAgain = 1;
     profile.magicCards = profile.stageCards;
     profile.awaitingMagicCards.clear();

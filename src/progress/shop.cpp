@@ -26,11 +26,7 @@ constexpr float kLongDescription = 100;  // taller than this, the box grows
 
 std::string root() { return globals().contentRoot; }
 
-ImagePtr centred(const std::string& path) {
-  ImagePtr image = loadImageWithWarning(root() + path);
-  if (image) midHandleImage(image);
-  return image;
-}
+ImagePtr centred(const std::string& path) { return loadCentredImage(path, true); }
 
 void setItemState(TGui* gui, const char* name, bool visible, bool active) {
   if (!gui) return;

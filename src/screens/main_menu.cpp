@@ -19,12 +19,13 @@
 #include "frame/credits.h"
 #include "frame/frame.h"
 #include "frame/options.h"
+#include "frame/popup.h"
 #include "game/level_manager.h"
 #include "game/main_game.h"
 #include "gui/button.h"
 #include "gui/gui.h"
 #include "progress/profile_manager.h"
-#include "screens/table_overlay.h"
+#include "screens/quest_continue.h"
 #include "sound/global_snd.h"
 
 namespace {
@@ -48,11 +49,7 @@ std::string root() { return globals().contentRoot; }
 int now() { return static_cast<int>(millisecs()); }
 bool passed(int reading) { return static_cast<int>(millisecs() - static_cast<unsigned>(reading)) > 0; }
 
-ImagePtr centred(const std::string& path) {
-  ImagePtr image = loadImage(root() + path);
-  if (image) midHandleImage(image);
-  return image;
-}
+ImagePtr centred(const std::string& path) { return loadCentredImage(path); }
 
 // Buttons whose screens come later stay hidden until then.
 void hide(TGui& gui, const char* item) {
@@ -332,13 +329,10 @@ void TMainMenu::goOut() { dFade = 1; }
 void TMainMenu::goQuest() {
   std::string result = "NEW-QUEST";
   if (currentProfile().canResumeQuest()) {
-    const std::string answer = question().ask(this, "", {{"Continue the quest", "CONTINUE"}, {"Start a new quest", "NEW"},
-                                                         {"Back", ""}},
-                                              "");
+    const std::string answer = questContinue().mainLoop(this);
     if (answer == "CONTINUE") {
       result = "RESUME-QUEST";
-    } else if (answer == "NEW" &&
-               question().ask(this, txtAreYouSure2, {{"Yes", "YES"}, {"No", ""}}, "") == "YES") {
+    } else if (answer == "NEW" && popUpYesNo(txtAreYouSure2, this) == 1) {
       result = "NEW-QUEST";
     } else {
       _prepareDelta();
@@ -373,16 +367,19 @@ void TMainMenu::goMore() {
 }
 
 void TMainMenu::goExit() {
-  const std::string answer = question().ask(this, txtAreYouSure, {{"Yes", "YES"}, {"No", ""}}, "");
+  const int answer = popUpYesNo(txtAreYouSure, this);
   _prepareDelta();
-  if (answer != "YES") return;
+  if (answer != 1) return;
   goOut();
   profileManager().save();
   wynik = "END";
 }
 
-// Their screens come with later work.
-void TMainMenu::goProfileManager() {}
+void TMainMenu::goProfileManager() {
+  profileManager().mainLoop(this);
+  _prepareProfileManagerButton();
+  _prepareDelta();
+}
 void TMainMenu::goSettings() {
   options().mainLoop(this, false);
   _prepareDelta();

@@ -69,6 +69,7 @@ class TMainMenu : public TEkran {
   void _updatePer();
   // For screens drawn over the title: the stars keep moving.
   void _updateFromOtherScreen();
+  void updateBehind() override { _updateFromOtherScreen(); }
   void _updateOwl();
   void _updateState();
   void _updateStarParticles();

@@ -25,12 +25,12 @@
 #include "engine/input.h"
 #include "engine/text.h"
 #include "frame/frame.h"
+#include "frame/popup.h"
 #include "frame/options.h"
 #include "game/flight.h"
 #include "game/main_game.h"
 #include "progress/level_end_screen.h"
 #include "screens/main_menu.h"
-#include "screens/table_overlay.h"
 #include "support/gui_points.h"
 #include "support/harness.h"
 #include "support/scripted_clicks.h"
@@ -70,8 +70,8 @@ class BriefPlayer {
       ++titleFrames_;
       // Once: free play. Back from the table (or from a level that could not be dealt, or
       // with no button to click): Escape, and yes, quit.
-      if (question().isOpen()) {
-        if (const harness::ItemPoint yes = harness::questionChoice(0); yes.found) clickAt(yes.x, yes.y);
+      if (popUp().isOpen()) {
+        if (const harness::ItemPoint yes = harness::popUpChoice(0); yes.found) clickAt(yes.x, yes.y);
       } else if (!askedForPlay_ && mainMenu().menuA == 1 && mainMenu().fade == 0) {
         const harness::ItemPoint freePlay = harness::itemCentre(mainMenu().Gui.get(), "freeplay");
         if (freePlay.found) clickAt(freePlay.x, freePlay.y);

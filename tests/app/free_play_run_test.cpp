@@ -19,13 +19,13 @@
 #include "engine/draw.h"
 #include "engine/input.h"
 #include "frame/frame.h"
+#include "frame/popup.h"
 #include "game/flight.h"
 #include "game/main_game.h"
 #include "gui/gui.h"
 #include "gui/gui_text.h"
 #include "progress/level_end_screen.h"
 #include "screens/main_menu.h"
-#include "screens/table_overlay.h"
 #include "support/gui_points.h"
 #include "support/harness.h"
 #include "support/scripted_clicks.h"
@@ -98,8 +98,8 @@ class ScriptedPlayer {
         break;
       case LEAVING:
         // Back on the title: Escape, and yes, quit.
-        if (question().isOpen()) {
-          if (const harness::ItemPoint yes = harness::questionChoice(0); yes.found) clickAt(yes.x, yes.y);
+        if (popUp().isOpen()) {
+          if (const harness::ItemPoint yes = harness::popUpChoice(0); yes.found) clickAt(yes.x, yes.y);
         } else if (game.state == "OVER" && mainMenu().menuA == 1 && frame % 20 == 0) {
           harness::ScriptedClicks::press(key::ESCAPE);
         }

@@ -15,6 +15,7 @@
 #include "engine/input.h"
 #include "engine/text.h"
 #include "frame/frame.h"
+#include "frame/popup.h"
 #include "frame/options.h"
 #include "game/flight.h"
 #include "game/main_game.h"
@@ -22,8 +23,8 @@
 #include "progress/tutorial.h"
 #include "screens/main_menu.h"
 #include "screens/map.h"
+#include "screens/quest_continue.h"
 #include "screens/story.h"
-#include "screens/table_overlay.h"
 #include "support/gui_points.h"
 #include "support/harness.h"
 #include "support/scripted_clicks.h"
@@ -73,9 +74,15 @@ class QuestPlayer {
     }
     if (clicks_.busy()) return;
     const std::string where = str::upper(globals().controllerResult);
-    if (question().isOpen()) {
-      // Continue the saved quest; and yes, quit.
-      if (const harness::ItemPoint yes = harness::questionChoice(0); yes.found) clicks_.clickAt(yes.x, yes.y);
+    if (questContinue().isOpen()) {
+      // Continue the saved quest.
+      const harness::ItemPoint resume = harness::itemCentre(questContinue().Gui.get(), "resume");
+      if (questContinue().alpha == 1 && resume.found) clicks_.clickAt(resume.x, resume.y);
+      return;
+    }
+    if (popUp().isOpen()) {
+      // Yes, quit.
+      if (const harness::ItemPoint yes = harness::popUpChoice(0); yes.found) clicks_.clickAt(yes.x, yes.y);
       return;
     }
     if (where == "MAIN-MENU") {

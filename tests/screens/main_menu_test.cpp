@@ -19,11 +19,12 @@
 #include "engine/input.h"
 #include "engine/numbers.h"
 #include "frame/frame.h"
+#include "frame/popup.h"
 #include "game/main_game.h"
 #include "gui/button.h"
 #include "progress/level_end_screen.h"
 #include "progress/profile_manager.h"
-#include "screens/table_overlay.h"
+#include "screens/quest_continue.h"
 #include "support/gui_points.h"
 #include "support/harness.h"
 #include "support/scripted_clicks.h"
@@ -35,6 +36,8 @@ class TitleScreen : public WithGameScreens {
   void SetUp() override {
     WithGameScreens::SetUp();
     mainMenu().setup();
+    popUp().setup();
+    questContinue().setup();
     ASSERT_TRUE(mainMenu().Gui) << "the title's GUI file loads";
     mainMenu().firstTime = 0;  // the opening zoom is looked at on its own
     profileManager().createNewProfile2("Robin");
@@ -69,19 +72,30 @@ class TitleScreen : public WithGameScreens {
   // Clicks a button of the board once the board is up.
   static std::function<bool()> button(const char* name) {
     return [name] {
-      if (mainMenu().menuA < 1 || mainMenu().fade > 0 || question().isOpen()) return false;
+      if (mainMenu().menuA < 1 || mainMenu().fade > 0 || popUp().isOpen() || questContinue().isOpen()) return false;
       const harness::ItemPoint p = harness::itemCentre(mainMenu().Gui.get(), name);
       EXPECT_TRUE(p.found) << name;
       clicksNow()->clickAt(p.x, p.y);
       return true;
     };
   }
-  // Answers the question on screen with its n-th choice.
+  // Answers the pop-up on screen: 0 yes, 1 no.
   static std::function<bool()> answer(int n) {
     return [n] {
-      const harness::ItemPoint choice = harness::questionChoice(n);
+      const harness::ItemPoint choice = harness::popUpChoice(n);
       if (!choice.found) return false;
       clicksNow()->clickAt(choice.x, choice.y);
+      return true;
+    };
+  }
+  // Chooses on the saved quest's scroll once it is fully shown.
+  static std::function<bool()> choose(const char* name) {
+    return [name] {
+      const TQuestContinue& scroll = questContinue();
+      if (!scroll.isOpen() || scroll.alpha < 1 || scroll.dAlpha < 1) return false;
+      const harness::ItemPoint p = harness::itemCentre(scroll.Gui.get(), name);
+      EXPECT_TRUE(p.found) << name;
+      clicksNow()->clickAt(p.x, p.y);
       return true;
     };
   }
@@ -102,9 +116,11 @@ TEST_F(TitleScreen, ASavedQuestIsContinuedOrReplacedOnlyWhenConfirmed) {
   Control::NEW_Quest();
   ASSERT_TRUE(currentProfile().canResumeQuest());
   const LevelPtr saved = currentProfile().questLevel;
-  EXPECT_EQ(run({button("PLAY"), answer(0)}), "RESUME-QUEST");
+  EXPECT_EQ(run({button("PLAY"), choose("resume")}), "RESUME-QUEST");
   // A new quest over the saved one, then "No": the title stays and the quest is intact.
-  EXPECT_EQ(run({button("PLAY"), answer(1), answer(1), button("PLAY"), answer(1), answer(0)}), "NEW-QUEST");
+  EXPECT_EQ(run({button("PLAY"), choose("new"), answer(1), button("PLAY"), choose("exit"), button("PLAY"),
+                 choose("new"), answer(0)}),
+            "NEW-QUEST");
   EXPECT_EQ(currentProfile().questLevel, saved) << "nothing is lost before the controller starts the new quest";
 }
 
@@ -115,14 +131,14 @@ TEST_F(TitleScreen, ClicksWhileFadingInAreNotHeard) {
   const auto clickQuitWhileFading = [&] {
     // A click takes a few frames from move to release: none is started near the end.
     if (mainMenu().fade <= 0.3f) return true;
-    EXPECT_FALSE(question().isOpen()) << "a click during the fade opened the question";
+    EXPECT_FALSE(popUp().isOpen()) << "a click during the fade opened the question";
     const harness::ItemPoint quit = harness::itemCentre(mainMenu().Gui.get(), "EXIT");
     clicksNow()->clickAt(quit.x, quit.y);
     ++clicksWhileFading;
     return false;
   };
   const auto fadedIn = [] {
-    EXPECT_FALSE(question().isOpen()) << "a click during the fade opened the question";
+    EXPECT_FALSE(popUp().isOpen()) << "a click during the fade opened the question";
     return mainMenu().fade == 0;
   };
   EXPECT_EQ(run({clickQuitWhileFading, fadedIn, button("freeplay")}), "FREE-PLAY");

@@ -1,12 +1,12 @@
 #pragma once
-// Where a player clicks a GUI item (the middle of its mouse area), or a choice of the
-// question on screen.
+// Where a player clicks a GUI item (the middle of its mouse area), or a button of the
+// pop-up on screen.
 
 #include <string>
 
 #include "gui/gui.h"
 #include "gui/gui_object.h"
-#include "screens/table_overlay.h"
+#include "frame/popup.h"
 
 namespace harness {
 
@@ -25,16 +25,12 @@ inline ItemPoint itemCentre(const TGui* gui, const std::string& name) {
   return p;
 }
 
-// The middle of the n-th choice of the question panel; found once it is fully shown and
-// still waiting for its answer.
-inline ItemPoint questionChoice(int n) {
-  ItemPoint p;
-  const TQuestion& q = question();
-  if (!q.isOpen() || q.answered() || q.alpha < 1) return p;
-  p.found = true;
-  p.x = 512;
-  p.y = q.choiceTop(n) + TTableOverlay::kChoiceHeight / 2;
-  return p;
+// The middle of the pop-up's "yes" (0) or "no" (1); found once the pop-up is fully shown
+// and still waiting for its answer.
+inline ItemPoint popUpChoice(int n) {
+  const TPopUp& pop = popUp();
+  if (!pop.isOpen() || pop.alpha < 1 || pop.dAlpha < 1) return ItemPoint{};
+  return itemCentre(pop.Gui.get(), n == 0 ? "yes" : "no");
 }
 
 }  // namespace harness

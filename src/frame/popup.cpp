@@ -1,0 +1,118 @@
+#include "frame/popup.h"
+
+#include "core/globals.h"
+#include "core/mouse.h"
+#include "data/texts.h"
+#include "engine/draw.h"
+#include "engine/input.h"
+#include "engine/text.h"
+#include "frame/frame.h"
+#include "gui/button.h"
+#include "gui/gui.h"
+#include "gui/gui_text.h"
+
+namespace {
+
+constexpr const char* kDir = "gfx/gui/popUp/";
+
+void show(TGui& gui, const char* name, bool shown) {
+  if (const GuiObjectPtr item = gui.getItem(name)) item->setState(shown ? 1 : 0, shown ? 1 : 0);
+}
+
+void caption(TGui& gui, const char* name, const std::string& text) {
+  const auto button = gui.get<TButton>(name);
+  if (!button || text.empty()) return;
+  button->_txt = text;
+  button->CountDims();
+}
+
+}  // namespace
+
+TPopUp& popUp() {
+  static TPopUp* const instance = new TPopUp;  // lives as long as the process
+  return *instance;
+}
+
+TPopUp::TPopUp() { id = "POP-UP"; }
+
+void TPopUp::setup() {
+  const std::string root = globals().contentRoot;
+  Gui = loadGui(root + kDir + "popUp.gui");
+  img1 = loadCentredImage(std::string(kDir) + "scroll.png");
+  img2 = loadCentredImage(std::string(kDir) + "scroll2.png");
+  const TTxtFile texts = loadTextFile(root + "txt/#LANG#/popup.txt");
+  txtYes = str::trim(getText(texts, 1));
+  txtNo = str::trim(getText(texts, 2));
+  txtOk = str::trim(getText(texts, 3));
+  const GuiObjectPtr yes = Gui ? Gui->getItem("yes") : nullptr;
+  const GuiObjectPtr no = Gui ? Gui->getItem("no") : nullptr;
+  yesX_ = yes ? yes->dim->x : 0;
+  noX_ = no ? no->dim->x : yesX_;
+}
+
+void TPopUp::prepare(const std::string& text, TEkran* screen, int showNo) {
+  txt = text;
+  ekran = screen;
+  alpha = 0;
+  dAlpha = 1;
+  answer = 0;
+  img = showNo ? img1 : img2;
+  if (Gui) {
+    show(*Gui, "no", showNo != 0);
+    // A message's one button stands in the middle, where the two of a question share.
+    if (const GuiObjectPtr yes = Gui->getItem("yes"))
+      yes->setPosition(showNo ? yesX_ : (yesX_ + noX_) / 2, yes->dim->y);
+    caption(*Gui, "yes", showNo ? txtYes : txtOk);
+    caption(*Gui, "no", txtNo);
+    if (const auto t1 = Gui->get<TText>("t1")) t1->_txt = text;
+    Gui->setGuiAlpha(0);
+  }
+  flushKeys();
+  flushMouse();
+  if (TMouse* mouse = gMouse()) mouse->clear();
+  _prepareDelta();
+}
+
+void TPopUp::update() {
+  standardFrameUpdate();
+  _updateAlpha();
+  if (!Gui) return;
+  Gui->setGuiAlpha(alpha);
+  Gui->update();
+  // Answers count once the scroll is fully shown, and only once.
+  if (alpha < 1 || dAlpha == 0) return;
+  if (Gui->clickedItem("yes") || keyHit(key::ENTER)) {
+    answer = 1;
+    dAlpha = 0;
+  } else if (Gui->clickedItem("no") || keyHit(key::ESCAPE)) {
+    answer = 0;
+    dAlpha = 0;
+  }
+}
+
+void TPopUp::draw() {
+  if (ekran) ekran->draw();
+  drawStandards();
+  // The screen behind steps back a little: the scroll is what asks.
+  setColor(0, 0, 0);
+  setAlpha(0.35f * alpha);
+  drawRect(0, 0, 1024, 768);
+  drawStandards();
+  setAlpha(alpha);
+  if (img) drawImage(img, 512, 384);
+  drawStandards();
+  setAlpha(alpha);
+  _drawGui();
+  drawStandards();
+}
+
+int TPopUp::mainLoop(const std::string& text, TEkran* screen, int showNo) {
+  prepare(text, screen, showNo);
+  runDialogFrames();
+  flushKeys();
+  return answer;
+}
+
+int popUpYesNo(const std::string& text, TEkran* screen) { return popUp().mainLoop(text, screen, 1); }
+
+int popUpOk(const std::string& text, TEkran* screen) { return popUp().mainLoop(text, screen, 0); }
