@@ -407,9 +407,11 @@ void Valley::great_wood() const {
         Dice dice(41 + row, kSalt);
         const double size = 1 + t * 0.5;
         for (double x = x0; x < 1140; x += dice(14, 24) * size) {
-            const double r = dice(16, 24) * size * (1 + (x - 600) / 1400);
-            crowns.push_back({x, row_y(x) + dice(-12, 10) + 6 * std::sin(x / 53 + row), r, r * dice(0.7, 0.9), 6 + row * 1.5,
-                              static_cast<std::uint32_t>(x * 3 + row)});
+            // Now and then an old tree stands taller than the rest.
+            const bool tall = dice(0, 1) < 0.18;
+            const double r = dice(16, 24) * size * (1 + (x - 600) / 1400) * (tall ? 1.5 : 1.0);
+            crowns.push_back({x, row_y(x) + dice(-12, 10) + 6 * std::sin(x / 53 + row) - (tall ? r * 0.5 : 0), r, r * dice(0.7, 0.9),
+                              6 + row * 1.5, static_cast<std::uint32_t>(x * 3 + row)});
         }
         const Rgb body_top = mix(look.wood_light, look.haze, 0.3 * (1 - t));
         const Rgb body_low = mix(look.wood_dark, look.haze, 0.2 * (1 - t));
@@ -724,19 +726,23 @@ void paint_meadow_front(cairo_t* cr, const Frame& f, Front front) {
             limb(m, {1100, 160}, {1070, 170}, {1040, 168}, {1010, 160}, 5, 1.5);
             return;
         }
-        limb(m, {-120, -20}, {-20, 40}, {60, 60}, {160, 70}, 30, 8);
-        limb(m, {40, 56}, {80, 100}, {110, 120}, {150, 140}, 10, 3);
-        limb(m, {100, 64}, {150, 40}, {200, 30}, {250, 28}, 8, 3);
+        // An oak bough reaching in over the top-left corner, its leaves in small sprays.
+        limb(m, {-130, -30}, {-30, 30}, {80, 50}, {230, 56}, 30, 6);
+        limb(m, {20, 40}, {70, 90}, {110, 120}, {160, 150}, 11, 3);
+        limb(m, {120, 52}, {170, 20}, {230, 0}, {300, -10}, 9, 3);
+        limb(m, {-60, 10}, {-40, 80}, {-10, 140}, {20, 200}, 12, 3);
         Dice dice(131, kSalt);
-        for (const Pt p : {Pt{-40, 10}, Pt{60, 30}, Pt{150, 60}, Pt{240, 26}, Pt{150, 130}, Pt{0, 100}, Pt{-60, 150}, Pt{90, 0}}) {
-            const Crown c{p.x, p.y, dice(50, 70), dice(36, 48), 18, static_cast<std::uint32_t>(p.x + 2000)};
+        const Pt sprays[] = {{-70, -10}, {10, 10}, {90, 30}, {170, 36}, {240, 50}, {300, -6}, {230, 4},
+                             {150, 150}, {110, 110}, {20, 200}, {-10, 150}, {-60, 90}, {60, -10}};
+        for (const Pt& p : sprays) {
+            const Crown c{p.x + dice(-8, 8), p.y + dice(-6, 6), dice(30, 46), dice(22, 32), 15, static_cast<std::uint32_t>(p.x + p.y * 7 + 2000)};
             crown(m, c.x, c.y, c.rx, c.ry, c.leaf, c.seed);
             leaves.push_back(c);
         }
     });
     put(cr, bough, at(f, linear(0, -40, 0, 180, {{0.0, autumn ? hex(0x2a2420) : hex(0x2c4a24)}, {1.0, autumn ? hex(0x1a1614) : hex(0x1c3418)}})));
     inside(cr, f, bough, [&] {
-        for (const Crown& c : leaves) crown_sheen(cr, c.x, c.y, c.rx, c.ry, c.leaf, sun, hex(0x6a9a3a), 0.6, c.seed);
+        for (const Crown& c : leaves) crown_sheen(cr, c.x, c.y, c.rx, c.ry, c.leaf, sun, hex(0x7aaa44), 0.75, c.seed);
     });
     rim(cr, f, bough, sun, 2.5, autumn ? hex(0x8a8a90) : hex(0xd8e8a0), 0.6);
     if (autumn) {
@@ -833,7 +839,8 @@ void paint_mist_bank(const Canvas& canvas, const Frame& f, bool lifting) {
             for (const int shift : {24, 16, 8, 0}) {
                 p |= static_cast<std::uint32_t>(std::lround(((row[x] >> shift) & 0xff) * fade)) << shift;
             }
-            row[x] = p;
+            // The faintest wisps go: their colours, unpremultiplied, could land on the mask colour.
+            row[x] = (p >> 24) < 4 ? 0 : p;
         }
     }
     cairo_surface_mark_dirty(surface);
@@ -1985,6 +1992,15 @@ void paint_heartwood(const Canvas& canvas) {
                 const double centre = std::abs(x - 512) / 620;
                 const double g = kHeartGround - 60 + row * 40 - (1 - centre) * 40;
                 broadleaf(m, x, g, dice(260, 380) * (0.8 + centre * 0.5) * (1 + row * 0.2), static_cast<std::uint32_t>(x * 13 + row), &crowns);
+            }
+            // Undergrowth round the trunks' feet.
+            for (double x = -120; x < 1160; x += dice(30, 50)) {
+                const double centre = std::abs(x - 512) / 620;
+                const double g = kHeartGround - 60 + row * 40 - (1 - centre) * 40;
+                const double r = dice(26, 44) * (1 + row * 0.3);
+                const Crown c{x, g - r * 0.3, r * 1.3, r, 9, static_cast<std::uint32_t>(x * 17 + row + 5)};
+                crown(m, c.x, c.y, c.rx, c.ry, c.leaf, c.seed);
+                crowns.push_back(c);
             }
         });
         const double depth = 1 - row * 0.5;
