@@ -73,6 +73,17 @@ Canvas shop_item_guiding_light(const Context&);
 Canvas popup_scroll(const Context&, bool question);
 Canvas popup_button(const Context&, bool yes);
 
+// title_dialogs.cpp: the players' board, its buttons 0 new, 1 rename, 2 delete, 3 OK,
+// 4 cancel and its scroll arrows; the name entry's scroll and its OK (true) and cancel
+// plates; the saved quest's scroll and its buttons 0 continue, 1 new quest, 2 back.
+Canvas players_panel(const Context&);
+Canvas players_button(const Context&, int which);
+Canvas players_arrow(const Context&, bool up);
+Canvas name_entry_panel(const Context&);
+Canvas name_entry_button(const Context&, bool ok);
+Canvas quest_scroll(const Context&);
+Canvas quest_button(const Context&, int which);
+
 // story.cpp: the story's skip button. story_scenes.cpp: the pictures of the story's parts;
 // the valley in mood 0 bright, 1 grey under the mist, 2 restored.
 Canvas story_skip_button(const Context&);
@@ -350,6 +361,22 @@ constexpr Entry kRecipes[] = {
     {"gfx/gui/popUp/scroll2.png", [](const Context& c) { return popup_scroll(c, false); }},
     {"gfx/gui/popUp/yes.png", [](const Context& c) { return popup_button(c, true); }},
     {"gfx/gui/popUp/no.png", [](const Context& c) { return popup_button(c, false); }},
+    // the title's dialogs: the players' board, the name entry, the saved quest
+    {"gfx/gui/profileManager/panel.png", players_panel},
+    {"gfx/gui/profileManager/new.png", [](const Context& c) { return players_button(c, 0); }},
+    {"gfx/gui/profileManager/rename.png", [](const Context& c) { return players_button(c, 1); }},
+    {"gfx/gui/profileManager/delete.png", [](const Context& c) { return players_button(c, 2); }},
+    {"gfx/gui/profileManager/ok.png", [](const Context& c) { return players_button(c, 3); }},
+    {"gfx/gui/profileManager/cancel.png", [](const Context& c) { return players_button(c, 4); }},
+    {"gfx/gui/profileManager/up.png", [](const Context& c) { return players_arrow(c, true); }},
+    {"gfx/gui/profileManager/down.png", [](const Context& c) { return players_arrow(c, false); }},
+    {"gfx/gui/enterText/panel.png", name_entry_panel},
+    {"gfx/gui/enterText/ok.png", [](const Context& c) { return name_entry_button(c, true); }},
+    {"gfx/gui/enterText/cancel.png", [](const Context& c) { return name_entry_button(c, false); }},
+    {"gfx/gui/continueQuest/scroll.png", quest_scroll},
+    {"gfx/gui/continueQuest/resume.png", [](const Context& c) { return quest_button(c, 0); }},
+    {"gfx/gui/continueQuest/new.png", [](const Context& c) { return quest_button(c, 1); }},
+    {"gfx/gui/continueQuest/back.png", [](const Context& c) { return quest_button(c, 2); }},
     // tutorial
     {"gfx/gui/tutorial/panel.png", [](const Context& c) { return tutorial_panel(c, 0); }},
     {"gfx/gui/tutorial/panel-2.png", [](const Context& c) { return tutorial_panel(c, 1); }},
