@@ -41,9 +41,11 @@ constexpr double kSlateX0 = 355, kSlateX1 = 625, kSlateY0 = 235, kSlateY1 = 500;
 constexpr double kRowTop = 245, kRowStep = 24, kRowCaps = 15.5;
 constexpr int kRows = 10;
 
-// The scroll arrows' column and the action buttons' column (screen x).
+// The scroll arrows' column and the action buttons' column (screen x). The buttons start at
+// y 299, below the title's name ribbon (y 245..291) that opens the board, so the second
+// click of a double click there finds none; a seal takes the column's top instead.
 constexpr double kArrowX = 648, kArrowUpY = 258, kArrowDownY = 472;
-constexpr double kColumnX = 736;
+constexpr double kColumnX = 736, kSealY = 258;
 
 // The title (size 28) is written centred over the board from y 184, below the crest.
 constexpr double kTitleX = 565, kTitleMidY = 206.5;
@@ -375,9 +377,11 @@ void inkwell(cairo_t* cr, double cx, double cy) {
 
 // --- the quest's scroll ----------------------------------------------------------------
 
-// Drawn centred on (512, 358); its buttons stand at x 392..632 below the heading.
+// Drawn centred on (512, 358). Its buttons stand at x 392..632 and clear of the title's
+// quest button (y 306..382) that opens it: the one to go on above, the others below a
+// divider.
 constexpr int kQuestW = 440;
-constexpr int kQuestH = 420;
+constexpr int kQuestH = 450;
 constexpr Place kQuestAt{512 - kQuestW / 2.0, 358 - kQuestH / 2.0};
 
 // --- buttons -------------------------------------------------------------------------
@@ -535,10 +539,10 @@ Canvas players_panel(const Context&) {
     wash(cr, at.x((kSlateX0 + kSlateX1) / 2), at.y((kSlateY0 + kSlateY1) / 2), 190, 170, 0.25);
     slate(cr, at);
     arrow_track(cr, at);
-    // The action column ends in a laurel seal, as on the options panel.
+    // The action column starts with a laurel seal, as on the options panel.
     cairo_save(cr);
-    cairo_translate(cr, at.x(kColumnX), at.y(472));
-    cairo_scale(cr, 0.62, 0.62);
+    cairo_translate(cr, at.x(kColumnX), at.y(kSealY));
+    cairo_scale(cr, 0.56, 0.56);
     laurel_seal(cr, 0, 0);
     cairo_restore(cr);
     // A faint ink rule above the answer buttons.
@@ -582,9 +586,8 @@ Canvas quest_scroll(const Context&) {
     Canvas canvas = scroll(kQuestW, kQuestH, 461);
     cairo_t* cr = canvas.cr();
     const Place& at = kQuestAt;
-    wash(cr, at.x(512), at.y(216), 150, 30, 0.45);
-    divider(cr, at.x(512), at.y(250), 112);
-    divider(cr, at.x(512), at.y(500), 70);
+    wash(cr, at.x(512), at.y(206), 150, 28, 0.45);
+    divider(cr, at.x(512), at.y(344), 104);
     return canvas;
 }
 
