@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "app/control.h"
+#include "app/loading_screen.h"
 #include "core/delta_time.h"
 #include "core/globals.h"
 #include "core/mouse.h"
@@ -41,6 +42,7 @@
 #include "screens/map.h"
 #include "screens/story.h"
 #include "screens/quest_continue.h"
+#include "progress/album_screens.h"
 #include "progress/awards.h"
 #include "progress/enter_text.h"
 #include "progress/level_end_screen.h"
@@ -56,8 +58,6 @@ namespace {
 // Left in the data folder when moving the old folder's files failed; the next start
 // tries again.
 constexpr const char* kMigrationMarker = "/.migration-pending";
-// The first player's name until the title screen asks for one.
-constexpr const char* kDefaultPlayerName = "PLAYER";
 
 // Moves what the staged copy has into the data folder, never over a file written since.
 void mergeInto(const fs::path& staged, const fs::path& target) {
@@ -122,6 +122,7 @@ void readLanguage() {
 // Screens and managers that are not built yet join here as they arrive.
 void createInstances() {
   globals();
+  loadingScreen();
   frameTimer();
   new TMouse;  // the global mouse (a new mouse registers itself as the global one)
   globalSnd();
@@ -178,6 +179,9 @@ void createInstances() {
   buyPopUp();
   enterText();
   questContinue();
+  magicCardsScreen();
+  objectivesDone();
+  awardsScreen();
 }
 
 void setupDataFolders() {
@@ -191,7 +195,6 @@ void setupDataFolders() {
 
 void initialise() {
   TGameGlobals& g = globals();
-  g.whiteImage = loadImage(g.contentRoot + "gfx/white.png");
   profileManager().loadProfiles2();
   options().loadOptions();
   options().openScreen();
@@ -201,62 +204,10 @@ void initialise() {
   bool iconAlpha = false;
   if (loadPixmap(g.contentRoot + "gfx/icon.png", icon, iconAlpha)) setWindowIcon(icon);
   seedRnd(static_cast<int>(millisecs()));
-  g.pauseText = getText(loadTextFile("txt/#LANG#/gameTexts.txt"), 1);
-  g.pauseFont = loadImageFont("incbin::font.ttf", 72, FONT_SMOOTH);
-  g.pointerImage = loadImage(g.contentRoot + "gfx/point.png");
-  // The loading screen will load the cursors with the rest of the content.
-  if (TMouse* mouse = gMouse()) {
-    mouse->loadCursor("normal", g.contentRoot + "gfx/kursor.png", 14, 6, 1, 0);
-    mouse->loadCursor("over", g.contentRoot + "gfx/kursor2.png", 14, 6, 1, 0);
-    mouse->setCursor("normal");
-  }
-  loadGameContent();
+  loadingScreen().loadAll(true);
 }
 
 }  // namespace
-
-// Until the loading screen exists, the catalogues load here.
-void loadGameContent() {
-  // Effects load now; of the music only the title's and the story's pieces, the rest when
-  // a level first asks for its own.
-  globalSnd().setup();
-  globalSnd()._setupExctMusic(1);
-  globalSnd()._setupExctMusic(7);
-  loadCardCatalogue();
-  loadSwordCatalogue();
-  loadResourceCatalogue();
-  levelManager().setup();  // stages and the magic card table
-  loadBackgroundCatalogue();
-  loadParticleImages();
-  loadCaptionImages();
-  CyfryFont::setup();
-  mainGame().setup();
-  levelEndScreen().setup();
-  // Awards, the shop's goods and the tutorial's tips before the profiles, which keep only
-  // what the catalogues know.
-  loadAwards();
-  tutorial().setup();
-  sklep().setup();
-  buyPopUp().setup();
-  giveAward().setup();
-  popUp().setup();
-  enterText().setup();
-  questContinue().setup();
-  profileManager().setup();
-  options().setup();
-  mainMenu().setup();
-  mapa().setup();
-  story().setup();
-  outro().setup();
-  credits().setup();
-  // Now that the catalogues exist the profiles are read whole; play always has a player.
-  TProfileManager& profiles = profileManager();
-  profiles.loadProfiles();
-  if (!profiles.profile) profiles.createNewProfile2(kDefaultPlayerName);
-  // However the process ends from here on (the window closed mid-level included), the
-  // player's progress is written; a profile not yet read whole never is.
-  [[maybe_unused]] static const bool saveAtExit = std::atexit([] { profileManager().save(); }) == 0;
-}
 
 bool copyFolderTree(const std::string& from, const std::string& to) {
   std::error_code ec;

@@ -6,7 +6,7 @@
 // The whole run: start-up, the controller's loop, shut-down. Returns the exit code.
 int runGame();
 
-// Loads the card and background catalogues and connects levels to the backgrounds.
+// Everything the loading screen loads, without showing it (tools and tests).
 void loadGameContent();
 
 // Sets up the data folder below the common application-data folder, moving an old

@@ -76,15 +76,17 @@ void TPopUp::prepare(const std::string& text, TEkran* screen, int showNo) {
 void TPopUp::update() {
   standardFrameUpdate();
   _updateAlpha();
-  if (!Gui) return;
-  Gui->setGuiAlpha(alpha);
-  Gui->update();
-  // Answers count once the scroll is fully shown, and only once.
+  if (Gui) {
+    Gui->setGuiAlpha(alpha);
+    Gui->update();
+  }
+  // Answers count once the scroll is fully shown, and only once; the keys work even
+  // without the GUI file.
   if (alpha < 1 || dAlpha == 0) return;
-  if (Gui->clickedItem("yes") || keyHit(key::ENTER)) {
+  if ((Gui && Gui->clickedItem("yes")) || keyHit(key::ENTER)) {
     answer = 1;
     dAlpha = 0;
-  } else if (Gui->clickedItem("no") || keyHit(key::ESCAPE)) {
+  } else if ((Gui && Gui->clickedItem("no")) || keyHit(key::ESCAPE)) {
     answer = 0;
     dAlpha = 0;
   }

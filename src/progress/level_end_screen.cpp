@@ -23,6 +23,7 @@
 #include "gui/gui.h"
 #include "gui/gui_text.h"
 #include "gui/text.h"
+#include "progress/album_screens.h"
 #include "progress/awards.h"
 #include "progress/profile.h"
 #include "progress/shop.h"
@@ -423,9 +424,7 @@ void TLevelEndScreen::_prepareButtonsCheck() {
   show("line1", quest);
   show("line2", quest);
   show("shop", quest);
-  // The magic cards album and the awards screen open from here once they exist.
-  show("cards", false);
-  show("quest_viewAwards", false);
+  show("cards", quest);
   for (int k = 0; k <= 4; ++k) {
     show("quest_bonustitle" + std::to_string(k), false);
     show("free_bonustitle" + std::to_string(k), false);
@@ -450,6 +449,16 @@ void TLevelEndScreen::prepare() {
   const StagePtr stage = levelManager().getStageById(profile.stageID);
   stageLostAhead = questMode() && stage && profile.levelID + 1 > stage->levelCount() && checkAllObjectives() == 0;
   if (Gui) Gui->setGuiAlpha(0);
+  _prepareCheck();
+}
+
+void TLevelEndScreen::_prepareCheck() {
+  if (!questMode()) return;
+  const std::vector<int>& before = mainGame().objectiveAchieved;
+  std::vector<std::string> metNow;
+  for (std::size_t i = 0; i < before.size(); ++i)
+    if (before[i] == 0 && objectiveAchieved2(static_cast<int>(i))) metNow.push_back(std::to_string(i));
+  if (!metNow.empty()) objectivesDone().mainloop(&mainGame(), metNow);
 }
 
 // The loop ----------------------------------------------------------------------------------
@@ -474,6 +483,17 @@ std::string TLevelEndScreen::mainLoop() {
   clearCaptions();
   if (loadLevelAgain) currentProfile().loadMyLevel();
   return wynik;
+}
+
+void TLevelEndScreen::goMagicCards() {
+  magicCardsScreen().ekran = this;
+  magicCardsScreen().mainloop();
+  _prepareDelta();
+}
+
+void TLevelEndScreen::goAwards() {
+  awardsScreen().mainloop(this);
+  _prepareDelta();
 }
 
 void TLevelEndScreen::goShop() {
@@ -560,6 +580,8 @@ void TLevelEndScreen::update() {
   const bool ready = panelS == dPanelS;
   if (ready && Gui && Gui->clickedItem("go")) goNext();
   else if (ready && Gui && Gui->clickedItem("shop")) goShop();
+  else if (ready && Gui && Gui->clickedItem("cards")) goMagicCards();
+  else if (ready && Gui && Gui->clickedItem("quest_viewAwards")) goAwards();
   else if (ready && (keyHit(key::ENTER) || keyHit(key::ESCAPE))) goNext();
   if (globals().cheats && keyHit('S')) cheat();
 }

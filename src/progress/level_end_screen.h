@@ -93,6 +93,8 @@ class TLevelEndScreen : public TEkran {
   void _prepareGuiStats_QUEST();
   void _prepareGuiStats_FREEPLAY();
   void _prepareButtonsCheck();
+  // Objectives this level met: the scroll that strikes them through, over the table.
+  void _prepareCheck();
   void prepare();
   // "" to go on with the quest, or "LOSE-STAGE".
   std::string mainLoop();
@@ -100,6 +102,8 @@ class TLevelEndScreen : public TEkran {
   void goNext();
   // The shop over this screen; the board waits behind it.
   void goShop();
+  void goMagicCards();
+  void goAwards();
   // Whether its loop is running.
   bool isOpen() const { return open_; }
 

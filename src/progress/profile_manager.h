@@ -31,7 +31,7 @@ class TProfileManager : public TEkran {
   std::string txtTitle;
 
   static constexpr int kRows = 10;
-  static constexpr float kRowX = 540, kRowTop = 245, kRowHeight = 24, kRowLeft = 360, kRowRight = 620;
+  static constexpr float kRowX = 490, kRowTop = 245, kRowHeight = 24, kRowLeft = 360, kRowRight = 620;
   static constexpr float kPanelX = 290, kPanelY = 140;
 
   TProfileManager();

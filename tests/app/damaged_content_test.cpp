@@ -71,7 +71,11 @@ class BriefPlayer {
       // Once: free play. Back from the table (or from a level that could not be dealt, or
       // with no button to click): Escape, and yes, quit.
       if (popUp().isOpen()) {
-        if (const harness::ItemPoint yes = harness::popUpChoice(0); yes.found) clickAt(yes.x, yes.y);
+        // Yes by its button; without the pop-up's layout, by Enter.
+        if (const harness::ItemPoint yes = harness::popUpChoice(0); yes.found)
+          clickAt(yes.x, yes.y);
+        else if (popUp().alpha == 1 && titleFrames_ % 5 == 0)
+          press(key::ENTER);
       } else if (!askedForPlay_ && mainMenu().menuA == 1 && mainMenu().fade == 0) {
         const harness::ItemPoint freePlay = harness::itemCentre(mainMenu().Gui.get(), "freeplay");
         if (freePlay.found) clickAt(freePlay.x, freePlay.y);

@@ -23,6 +23,8 @@
 #include "game/main_game.h"
 #include "gui/gui.h"
 #include "gui/gui_text.h"
+#include "frame/popup.h"
+#include "progress/album_screens.h"
 #include "progress/profile_manager.h"
 #include "support/harness.h"
 
@@ -33,10 +35,17 @@ class LevelEndScreen : public WithGameScreens {
   void SetUp() override {
     WithGameScreens::SetUp();
     screen().setup();
+    popUp().setup();
+    objectivesDone().setup();
     ASSERT_TRUE(screen().Gui) << "the board's GUI file loads";
   }
 
   static TLevelEndScreen& screen() { return levelEndScreen(); }
+  // Frames the objectives scroll was waiting for the player, since the test began.
+  static int& objectivesShown() {
+    static int frames = 0;
+    return frames;
+  }
 
   // A played level on the table: its score, cards still on it, its multiplier.
   static void playedLevel(float score, int cardsLeft, float multiplier) {
@@ -66,6 +75,19 @@ class LevelEndScreen : public WithGameScreens {
     frameObserver() = [&frames, keepAs] {
       advanceFakeClock(17);
       ++frames;
+      // The scroll of objectives met, once it has struck them through: the player goes on.
+      if (objectivesDone().isOpen() && objectivesDone().state == "WAIT" && objectivesDone().crossA == 1) {
+        if (++objectivesShown() == 1) {
+          if (const char* dir = std::getenv("TARNWICK_KEEP_SCREENSHOTS"); dir && keepAs) {
+            cls();
+            objectivesDone().draw();
+            saveBackBuffer(std::string(dir) + "/objectives-done.png");
+            cls();
+          }
+        }
+        injectKey(key::ENTER, true);
+        injectKey(key::ENTER, false);
+      }
       if (screen().state == "WAIT" && screen().dFade == 0) {
         if (const char* dir = std::getenv("TARNWICK_KEEP_SCREENSHOTS"); dir && keepAs) {
           cls();
@@ -228,6 +250,47 @@ TEST_F(LevelEndScreen, AStageIsWonOrLostAtItsLastLevel) {
     } else {
       EXPECT_EQ(p.magicCards.size(), 2u);
     }
+  }
+}
+
+// An objective this level met drops in on a scroll and is struck through; one met before
+// the level starts struck through and brings no scroll.
+TEST_F(LevelEndScreen, AnObjectiveMetJustNowIsStruckThroughOnAScroll) {
+  const StagePtr stage = levelManager().getStageById(1);
+  ASSERT_TRUE(stage);
+  stage->objectives = {{TObjective::SCORE, 4000}, {TObjective::SCORE, 900000}};
+  struct Case {
+    const char* what;
+    std::vector<int> atStart;
+    bool scroll;
+  } const cases[] = {{"met by this level", {0, 0}, true}, {"met before it", {1, 0}, false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    TProfile& p = currentProfile();
+    p.tryb = "QUEST";
+    p.stageID = 1;
+    p.levelID = 3;
+    p.stages.clear();
+    auto data = std::make_shared<TStageData>();
+    data->id = 1;
+    auto earlier = std::make_shared<TLevelData>();
+    earlier->id = 1;
+    earlier->scores = 4000;
+    data->levels.push_back(earlier);
+    p.stages.push_back(data);
+    playedLevel(0, 6, 1);
+    mainGame().actStage = stage;
+    mainGame().objectiveAchieved = k.atStart;
+    objectivesShown() = 0;
+    objectivesDone().cele.clear();
+    EXPECT_EQ(runAndGoOn(k.scroll ? "level-end-objectives.png" : nullptr), "");
+    EXPECT_EQ(objectivesShown() > 0, k.scroll);
+    if (!k.scroll) continue;
+    EXPECT_EQ(objectivesDone().cele, (std::vector<std::string>{"0"}));
+    ASSERT_EQ(objectivesDone().objectivesList.size(), 2u);
+    EXPECT_EQ(objectivesDone().objectivesList.front().win, 1) << "struck through";
+    EXPECT_EQ(objectivesDone().objectivesList.back().win, 0);
+    EXPECT_EQ(objectivesDone().allObjectivesDone, 0);
   }
 }
 

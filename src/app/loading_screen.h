@@ -1,0 +1,53 @@
+#pragma once
+// The loading screen: the first thing a player sees. A painted picture, a bar that fills as
+// the game's content loads in five stages (the catalogues before the profiles that name
+// their entries), and a white flash into the title. Each item's loading time is kept, so
+// the start-up can report its figures (TARNWICK_STARTUP_TIMES).
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/font.h"
+#include "engine/image.h"
+#include "frame/screen.h"
+
+class TLoadingScreen : public TEkran {
+ public:
+  ImagePtr back;
+  TImageFont* font = nullptr;
+  std::string txtLoading;
+  int p = 0;  // progress steps done
+  int maxProgress = 37;
+  ImagePtr Img;  // the bar
+  // Whether the stages draw the screen (the game) or only load (tools and tests).
+  bool shown = false;
+  // Each item's name and its loading time in milliseconds.
+  std::vector<std::pair<std::string, double>> times;
+
+  TLoadingScreen();
+
+  // The picture, the bar and the line; then the empty bar is on screen.
+  void open();
+  void draw() override;
+  void _drawBack();
+  void _drawProgress();
+  void _drawText();
+  void drawNormal();
+  void PART1();
+  void PART2();
+  void PART3();
+  void PART4();
+  void PART5();
+  void fadeUp();
+  void progress();
+  // Every stage in order: shown on screen and ending in the white flash, or quietly.
+  void loadAll(bool onScreen);
+
+ private:
+  // Runs one item, keeps its time, and moves the bar on.
+  template <class Load>
+  void item(const char* name, Load load);
+};
+
+TLoadingScreen& loadingScreen();
