@@ -44,6 +44,7 @@ constexpr const char* kDir = "gfx/gui/screen-loading/";
 // The first player's name until the title screen asks for one.
 constexpr const char* kDefaultPlayerName = "PLAYER";
 constexpr float kBarY = 675, kTextY = 720;
+constexpr double kFrameGapMs = 40;
 
 using Clock = std::chrono::steady_clock;
 // Taken when the program is loaded, before main: the start of the start-up.
@@ -81,7 +82,10 @@ void TLoadingScreen::item(const char* name, Load load) {
 
 void TLoadingScreen::progress() {
   p = std::min(p + 1, maxProgress);
-  if (shown) drawNormal();
+  // A frame costs as much as a middling item: the bar moves at most every few hundredths
+  // of a second, and always shows full.
+  if (!shown || (p < maxProgress && msSince(lastFrame_) < kFrameGapMs)) return;
+  drawNormal();
 }
 
 void TLoadingScreen::_drawBack() {
@@ -127,6 +131,7 @@ void TLoadingScreen::draw() {
 }
 
 void TLoadingScreen::drawNormal() {
+  lastFrame_ = Clock::now();
   cls();
   drawStandards();
   draw();
@@ -151,10 +156,13 @@ void TLoadingScreen::fadeUp() {
 
 void TLoadingScreen::PART1() {
   if (shown) drawNormal();  // the empty bar first
-  item("sounds", [] { globalSnd().setup(); });
-  // Of the music only the title's and the story's pieces; the rest when a level asks.
-  item("title music", [] { globalSnd()._setupExctMusic(1); });
-  item("story music", [] { globalSnd()._setupExctMusic(7); });
+  item("sounds", [] {
+    globalSnd().setup();
+    // Of the music only the title's and the story's pieces, decoding beside the rest of
+    // the loading; the others when a level asks for them.
+    globalSnd().prefetchMusic(1);
+    globalSnd().prefetchMusic(7);
+  });
   item("cards", [] { loadCardCatalogue(); });
   item("swords", [] { loadSwordCatalogue(); });
   item("tokens", [] { loadResourceCatalogue(); });
@@ -212,6 +220,8 @@ void TLoadingScreen::PART5() {
     globals().pauseText = getText(loadTextFile(root() + "txt/#LANG#/gameTexts.txt"), 1);
     globals().pauseFont = loadImageFont("incbin::font.ttf", 72, FONT_SMOOTH);
   });
+  item("title music", [] { globalSnd()._setupExctMusic(1); });
+  item("story music", [] { globalSnd()._setupExctMusic(7); });
   // Now that the catalogues exist the profiles are read whole; play always has a player.
   item("profiles", [] {
     TProfileManager& profiles = profileManager();
@@ -244,8 +254,12 @@ void TLoadingScreen::loadAll(bool onScreen) {
   if (!std::getenv("TARNWICK_STARTUP_TIMES")) return;
   std::vector<std::pair<std::string, double>> slowest = times;
   std::sort(slowest.begin(), slowest.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
-  std::fprintf(stderr, "start-up: window %.0f ms, first frame %.0f ms, content %.0f ms, title %.0f ms after start\n",
-               windowMs, firstFrameMs, loadedMs, msSince(processStart));
+  double itemsMs = 0;
+  for (const auto& t : times) itemsMs += t.second;
+  std::fprintf(stderr,
+               "start-up: window %.0f ms, first frame %.0f ms, content %.0f ms (%.0f ms loading, the rest drawing the bar),"
+               " title %.0f ms after start\n",
+               windowMs, firstFrameMs, loadedMs, itemsMs, msSince(processStart));
   std::fprintf(stderr, "slowest:");
   for (std::size_t i = 0; i < std::min<std::size_t>(6, slowest.size()); ++i)
     std::fprintf(stderr, " %s %.0f ms%s", slowest[i].first.c_str(), slowest[i].second, i + 1 < 6 ? "," : "");

@@ -4,6 +4,7 @@
 // their entries), and a white flash into the title. Each item's loading time is kept, so
 // the start-up can report its figures (TARNWICK_STARTUP_TIMES).
 
+#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,6 +46,7 @@ class TLoadingScreen : public TEkran {
   void loadAll(bool onScreen);
 
  private:
+  std::chrono::steady_clock::time_point lastFrame_;
   // Runs one item, keeps its time, and moves the bar on.
   template <class Load>
   void item(const char* name, Load load);

@@ -158,12 +158,29 @@ const char* decodeVorbis(const std::vector<unsigned char>& bytes, Pcm& pcm) {
   return problem;
 }
 
-SoundPtr loadFailed(const std::string& path, const char* why) {
+DecodedSoundPtr loadFailed(const std::string& path, const char* why) {
   std::fprintf(stderr, "Cannot load sound \"%s\": %s\n", path.c_str(), why);
   return nullptr;
 }
 
 }  // namespace
+
+class TDecodedSound {
+ public:
+  std::string path;
+  Pcm pcm;
+};
+
+DecodedSoundPtr decodeSoundFile(const std::string& path) {
+  std::vector<unsigned char> bytes;
+  if (fileType(path) == 0) return loadFailed(path, "no such file");
+  if (!readFileBytes(path, bytes)) return loadFailed(path, "cannot read the file");
+  if (bytes.empty()) return loadFailed(path, "the file is empty");
+  auto decoded = std::make_shared<TDecodedSound>();
+  decoded->path = path;
+  if (const char* why = decodeVorbis(bytes, decoded->pcm)) return loadFailed(path, why);
+  return decoded;
+}
 
 // ---- device ----
 
@@ -220,14 +237,12 @@ ChannelPtr allocChannel() { return std::make_shared<TChannel>(); }
 
 // ---- TSound ----
 
-SoundPtr TSound::load(const std::string& path, int flags) {
-  std::vector<unsigned char> bytes;
-  if (fileType(path) == 0) return loadFailed(path, "no such file");
-  if (!readFileBytes(path, bytes)) return loadFailed(path, "cannot read the file");
-  if (bytes.empty()) return loadFailed(path, "the file is empty");
-  Pcm pcm;
-  if (const char* why = decodeVorbis(bytes, pcm)) return loadFailed(path, why);
+SoundPtr TSound::load(const std::string& path, int flags) { return load(decodeSoundFile(path), flags); }
 
+SoundPtr TSound::load(const DecodedSoundPtr& decoded, int flags) {
+  if (!decoded) return nullptr;
+  const Pcm& pcm = decoded->pcm;
+  const std::string& path = decoded->path;
   SoundPtr sound(new TSound());
   sound->flags_ = flags;
   const long long frames = static_cast<long long>(pcm.samples.size()) / pcm.channels;

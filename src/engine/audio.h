@@ -10,9 +10,16 @@
 
 class TChannel;
 class TSound;
+class TDecodedSound;
 
 using SoundPtr = std::shared_ptr<TSound>;
 using ChannelPtr = std::shared_ptr<TChannel>;
+using DecodedSoundPtr = std::shared_ptr<TDecodedSound>;
+
+// A sound file decoded but not yet given to the device. Decoding touches nothing shared,
+// so it may run on another thread while the game loads the rest (long music pieces).
+// Null (and one line on stderr) when the file is missing or not a readable sound.
+DecodedSoundPtr decodeSoundFile(const std::string& path);
 
 // Sound load flags.
 enum SoundFlags : int {
@@ -43,6 +50,8 @@ class TSound {
   // Decodes a mono or stereo Ogg Vorbis file; null (and one line on stderr) when the
   // file is missing or not a readable sound. flags: SoundFlags.
   static SoundPtr load(const std::string& path, int flags = 0);
+  // The same for a sound decoded before (on the thread that uses the device).
+  static SoundPtr load(const DecodedSoundPtr& decoded, int flags = 0);
 
   // Plays from the start on `channel` (stopping what it played) or on a new channel.
   ChannelPtr play(ChannelPtr channel = nullptr);

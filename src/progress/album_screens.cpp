@@ -25,6 +25,8 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 // The album's collision layer: apart from the table's cards.
 constexpr unsigned kAlbumLayer = 1u << 1;
+// The objectives scroll's text block: below its heading, above its button.
+constexpr float kObjectivesTop = 325, kObjectivesMiddle = 420, kObjectivesRoom = 190;
 
 std::string root() { return globals().contentRoot; }
 
@@ -249,6 +251,7 @@ void TObjectivesDone::setup() {
   font = getFont(serif, 26);
   font2 = getFont(serif, 30);
   font3 = getFont(serif, 42);
+  fontSmall = getFont(serif, 19);
   const TTxtFile texts = loadTextFile(root() + "txt/#LANG#/levelEndScreen.txt");
   txtObjectives = str::trim(getText(texts, 10));
   txtAchieved = str::trim(getText(texts, 11));
@@ -413,13 +416,24 @@ void TObjectivesDone::_drawPanel() {
 
 void TObjectivesDone::_drawObj() {
   setImageFont(font);
-  const std::size_t n = objectivesList.size();
-  float y = n == 1 ? 380.0f : n == 2 ? 370.0f : n == 3 ? 360.0f : 430.0f;
   const float a = std::max(0.0f, gAlpha - achievedA);
+  // The lines are centred on the scroll (their 270-pixel boxes start at x 370) and, as a
+  // block, between the heading and the button, however many rows they wrap to.
+  const float x = 370 + 135;
+  const auto height = [&] {
+    float sum = 0;
+    for (const TObjectiveText& o : objectivesList) sum += static_cast<float>(o.draw(x, -1000, 0, 0));
+    return sum;
+  };
+  float total = height();
+  if (total > kObjectivesRoom && fontSmall) {
+    // Many long objectives: a smaller hand keeps them on the scroll.
+    setImageFont(fontSmall);
+    total = height();
+  }
+  float y = std::max(kObjectivesTop, kObjectivesMiddle - total / 2);
   int i = 0;
   for (const TObjectiveText& o : objectivesList) {
-    // The lines are centred on the scroll; their 270-pixel boxes start at x 370.
-    const float x = 370 + 135;
     if (naLiscie(i))
       y += static_cast<float>(o.draw2(x, y - jumpH, a, 0, crossA));
     else

@@ -67,6 +67,7 @@ class TObjectivesDone : public TEkran {
   float crossA = 0;  // the strike-through's progress
   TImageFont* font2 = nullptr;
   TImageFont* font3 = nullptr;
+  TImageFont* fontSmall = nullptr;  // for a long list
   int allObjectivesDone = 0;
   float achievedA = 0;
   std::list<TObjectiveText> objectivesList;
