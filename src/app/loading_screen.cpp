@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <malloc.h>
+
 #include "core/globals.h"
 #include "core/mouse.h"
 #include "core/virtual_display.h"
@@ -49,6 +51,16 @@ constexpr double kFrameGapMs = 40;
 using Clock = std::chrono::steady_clock;
 // Taken when the program is loaded, before main: the start of the start-up.
 const Clock::time_point processStart = Clock::now();
+
+// The process's resident memory in MiB (0 where the system does not tell).
+double residentMiB() {
+  std::FILE* f = std::fopen("/proc/self/statm", "r");
+  if (!f) return 0;
+  long pages = 0, resident = 0;
+  const int got = std::fscanf(f, "%ld %ld", &pages, &resident);
+  std::fclose(f);
+  return got == 2 ? static_cast<double>(resident) * 4096.0 / (1024.0 * 1024.0) : 0;
+}
 
 double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 
@@ -248,6 +260,11 @@ void TLoadingScreen::loadAll(bool onScreen) {
   const double loadedMs = msSince(start);
   if (onScreen) fadeUp();
   shown = false;
+  // Never shown again: its pictures go.
+  back = Img = nullptr;
+  // Loading leaves freed file buffers and decoding scratch scattered through the heap;
+  // the pages they held go back to the system.
+  malloc_trim(0);
   // However the process ends from here on (the window closed mid-level included), the
   // player's progress is written; a profile not yet read whole never is.
   [[maybe_unused]] static const bool saveAtExit = std::atexit([] { profileManager().save(); }) == 0;
@@ -257,9 +274,9 @@ void TLoadingScreen::loadAll(bool onScreen) {
   double itemsMs = 0;
   for (const auto& t : times) itemsMs += t.second;
   std::fprintf(stderr,
-               "start-up: window %.0f ms, first frame %.0f ms, content %.0f ms (%.0f ms loading, the rest drawing the bar),"
-               " title %.0f ms after start\n",
-               windowMs, firstFrameMs, loadedMs, itemsMs, msSince(processStart));
+               "start-up: window open %.0f ms, first frame %.0f ms, content %.0f ms (%.0f ms loading, the rest drawing the bar),"
+               " title %.0f ms after start; resident %.0f MiB\n",
+               windowMs, firstFrameMs, loadedMs, itemsMs, msSince(processStart), residentMiB());
   std::fprintf(stderr, "slowest:");
   for (std::size_t i = 0; i < std::min<std::size_t>(6, slowest.size()); ++i)
     std::fprintf(stderr, " %s %.0f ms%s", slowest[i].first.c_str(), slowest[i].second, i + 1 < 6 ? "," : "");

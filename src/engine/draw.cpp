@@ -270,6 +270,9 @@ namespace {
 bool createWindowAndRenderer(int width, int height, bool fullscreen) {
   // Draw calls are queued and run at present, so the game's own time stays small.
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  // Without a screen, SDL would present the software renderer's frames through an OpenGL
+  // context of its own: a whole GPU driver loaded (some 60 MB) for pictures nobody sees.
+  if (headlessVideo()) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const Uint32 windowFlags = fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
   g_window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                               windowFlags);

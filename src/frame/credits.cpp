@@ -49,7 +49,6 @@ void TCreditData::draw(float y, float alpha) const {
 TCredits::TCredits() { id = "CREDITS"; }
 
 void TCredits::setup() {
-  img = loadImage(root() + "gfx/backgrounds/background-3.jpg");
   const std::string serif = root() + "gfx/fonts/serif.ttf";
   font1 = getFont(serif, 26);
   font2 = getFont(serif, 42);
@@ -80,6 +79,8 @@ void TCredits::readLines(const std::vector<std::string>& lines) {
 }
 
 void TCredits::prepare(TEkran* screen) {
+  // The picture is loaded for each showing and let go after it: the credits are rare.
+  if (!img) img = loadImage(root() + "gfx/backgrounds/background-3.jpg");
   alpha = 0;
   dAlpha = 1;
   fade = 0;
@@ -129,5 +130,6 @@ void TCredits::mainLoop(TEkran* screen) {
     const bool click = mouse && mouse->leftPressed;
     if (click || keyHit(key::ENTER) || keyHit(key::SPACE) || keyHit(key::ESCAPE)) dAlpha = 0;
   });
+  img = nullptr;
   flushKeys();
 }

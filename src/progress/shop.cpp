@@ -59,7 +59,6 @@ void TSklep::setup() {
 
 void TSklep::_setupSelf() {
   const std::string dir = "gfx/gui/screen-sklep/";
-  panel = loadImageWithWarning(root() + dir + "shop-panel.jpg");
   itemBack = centred(dir + "back.png");
   tick = centred(dir + "tick.png");
   // The glows are laid round their buttons, wherever the layout puts them.
@@ -142,6 +141,8 @@ void TSklep::goPopUp(const SwordDataPtr& kind) { buyPopUp().mainLoop(kind); }
 // Opening, closing, frames ---------------------------------------------------------------------
 
 void TSklep::prepare(TEkran* screen) {
+  // The shop's full-screen picture is read when the shop opens and let go when it closes.
+  if (!panel) panel = loadImageWithWarning(root() + "gfx/gui/screen-sklep/shop-panel.jpg");
   ekran = screen ? screen : mostRecentScreen();
   alpha = dAlpha = 0;
   fade = 0;
@@ -175,6 +176,7 @@ std::string TSklep::mainloop(TEkran* screen) {
   }
   open_ = false;
   dialogClosed();
+  panel = nullptr;
   if (ekran) ekran->_prepareDelta();
   return "";
 }

@@ -82,7 +82,6 @@ void TStoryText::draw(float y) const {
 TMapa::TMapa() { id = "MAPA"; }
 
 void TMapa::setup() {
-  map = loadImage(root() + kDir + "mapa.jpg");
   const std::string serif = root() + "gfx/fonts/serif.ttf";
   font = getFont(serif, 16);
   titleFont = getFont(serif, 20);
@@ -112,6 +111,8 @@ TStoryText* TMapa::getNextStoryText(const TStoryText* line) {
 }
 
 void TMapa::_prepareSelf() {
+  // The painted map is read when the map opens and let go when the quest moves on.
+  if (!map) map = loadImage(root() + kDir + "mapa.jpg");
   alpha = 0;
   dAlpha = 1;
   fade = 1;
@@ -310,6 +311,7 @@ std::string TMapa::mainloop() {
     developerKeys();
   }
   globalSnd().hideMusic();
+  map = nullptr;
   if (appTerminatePending()) wynik = "END";  // the window was closed
   return wynik;
 }

@@ -349,6 +349,9 @@ std::string TStory::mainloop() {
     if (Gui && Gui->clickedItem("skip")) dFade = 1;
   }
   running_ = false;
+  // The pictures are read afresh for each showing; none is kept in between.
+  parts.clear();
+  newPart = oldPart = nullptr;
   flushKeys();
   if (appTerminatePending()) return "END";  // the window was closed
   return finish();
