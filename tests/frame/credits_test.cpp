@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/virtual_display.h"
 #include "engine/clock.h"
+#include "engine/draw.h"
+#include "engine/image.h"
 #include "support/harness.h"
 
 namespace {
@@ -20,8 +24,14 @@ class Credits : public ::testing::Test {
     ASSERT_TRUE(harness::openTestGraphics(1024, 768));
     setVirtualDisplay(1024, 768, 2);
     useFakeClock(true);
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(harness::gameFolder());
     credits().setup();
   }
+  void TearDown() override { std::filesystem::current_path(previous_); }
+
+ private:
+  std::filesystem::path previous_;
 };
 
 TEST_F(Credits, MarkedLinesBecomeHeadingsAndEmptyLinesLeaveNoGap) {
@@ -37,6 +47,27 @@ TEST_F(Credits, MarkedLinesBecomeHeadingsAndEmptyLinesLeaveNoGap) {
     EXPECT_EQ(c.lista[i].font, want[i].font) << i;
   }
   EXPECT_NE(c.font1, c.font3);
+}
+
+TEST_F(Credits, TheShippedCreditsReadOverTheirPicture) {
+  TCredits& c = credits();
+  ASSERT_GE(c.lista.size(), 10u) << "the shipped credits.txt";
+  c.prepare(nullptr);
+  ASSERT_TRUE(c.img) << "the picture is read when the credits open";
+  c.alpha = c.dAlpha = 1;
+  c.y = 120;
+  cls();
+  c.draw();
+  const TPixmap seen = harness::frame();
+  // The first line, the game's name, is written in the cyan-to-white letters.
+  int lettered = 0;
+  for (int y = 120; y < 180; ++y)
+    for (int x = 300; x < 724; ++x) {
+      const unsigned char* p = seen.at(x, y);
+      lettered += p[1] > 190 && p[2] > 190;
+    }
+  EXPECT_GT(lettered, 200);
+  if (const char* keep = std::getenv("TARNWICK_KEEP_SCREENSHOTS")) savePixmapPNG(seen, std::string(keep) + "/credits.png");
 }
 
 TEST_F(Credits, TheRollStartsAgainFromBelowOnceAllHasGoneOverTheTop) {
