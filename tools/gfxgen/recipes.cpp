@@ -84,6 +84,16 @@ Canvas name_entry_button(const Context&, bool ok);
 Canvas quest_scroll(const Context&);
 Canvas quest_button(const Context&, int which);
 
+// loading_screen.cpp: the valley at dusk under the game's name, the full progress bar.
+Canvas loading_background(const Context&);
+Canvas loading_bar(const Context&);
+
+// album_boards.cpp: the magic cards' album and the frame behind a card shown large; the
+// awards' board.
+Canvas magic_album_panel(const Context&);
+Canvas magic_album_show(const Context&);
+Canvas awards_panel(const Context&);
+
 // story.cpp: the story's skip button. story_scenes.cpp: the pictures of the story's parts;
 // the valley in mood 0 bright, 1 grey under the mist, 2 restored.
 Canvas story_skip_button(const Context&);
@@ -377,6 +387,16 @@ constexpr Entry kRecipes[] = {
     {"gfx/gui/continueQuest/resume.png", [](const Context& c) { return quest_button(c, 0); }},
     {"gfx/gui/continueQuest/new.png", [](const Context& c) { return quest_button(c, 1); }},
     {"gfx/gui/continueQuest/back.png", [](const Context& c) { return quest_button(c, 2); }},
+    // the loading screen
+    {"gfx/gui/screen-loading/background.jpg", loading_background},
+    {"gfx/gui/screen-loading/loading.png", loading_bar},
+    // the level end's album of magic cards, the objectives' scroll, the awards' board
+    {"gfx/gui/magic-cards/panel.png", magic_album_panel},
+    {"gfx/gui/magic-cards/show.png", magic_album_show},
+    {"gfx/gui/magic-cards/ok.png", tutorial_ok_button},
+    {"gfx/gui/objectivesPanel/ok.png", [](const Context& c) { return popup_button(c, true); }},
+    {"gfx/gui/screen-awards/panel.png", awards_panel},
+    {"gfx/gui/screen-awards/ok.png", tutorial_ok_button},
     // tutorial
     {"gfx/gui/tutorial/panel.png", [](const Context& c) { return tutorial_panel(c, 0); }},
     {"gfx/gui/tutorial/panel-2.png", [](const Context& c) { return tutorial_panel(c, 1); }},
