@@ -777,8 +777,7 @@ void paint_bridge(cairo_t* cr) {
     window(cr, (x0 + x1) / 2, deck - 7, 2.5, 4);
 }
 
-// The near bank along the bottom: deep shade under a fringe of grass against the glow,
-// ferns and reeds rising at its sides.
+// A fern: an arching stem with paired leaflets shrinking toward its tip.
 void fern(cairo_t* m, double x, double ground, double height, double lean) {
     const Pt root{x, ground}, tip{x + lean * height, ground - height};
     const Pt c1{x + lean * height * 0.1, ground - height * 0.5}, c2{x + lean * height * 0.6, ground - height * 0.95};
@@ -798,6 +797,8 @@ void fern(cairo_t* m, double x, double ground, double height, double lean) {
     cairo_fill(m);
 }
 
+// The near bank along the bottom: deep shade under a fringe of grass against the glow,
+// ferns and reeds rising at its sides.
 void paint_near_bank(cairo_t* cr) {
     const Canvas shape = silhouette([](cairo_t* m) {
         cairo_move_to(m, -10, 800);
