@@ -141,10 +141,6 @@ constexpr float kMusicBarX = 404, kMusicBarY = 292;
 constexpr float kSoundBarX = 404, kSoundBarY = 381;
 constexpr float kVolumeStep = 0.05f;
 
-void showItem(TGui& gui, const std::string& name, bool shown) {
-  if (const GuiObjectPtr item = gui.getItem(name)) item->setState(shown ? 1 : 0, shown ? 1 : 0);
-}
-
 // The volume a pointer at x asks for, held within the bar.
 float volumeAt(float x) {
   return (std::clamp(x, TOptions::kBarLeft, TOptions::kBarLeft + TOptions::kBarWidth) - TOptions::kBarLeft) /

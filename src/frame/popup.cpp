@@ -15,10 +15,6 @@ namespace {
 
 constexpr const char* kDir = "gfx/gui/popUp/";
 
-void show(TGui& gui, const char* name, bool shown) {
-  if (const GuiObjectPtr item = gui.getItem(name)) item->setState(shown ? 1 : 0, shown ? 1 : 0);
-}
-
 void caption(TGui& gui, const char* name, const std::string& text) {
   const auto button = gui.get<TButton>(name);
   if (!button || text.empty()) return;
@@ -53,24 +49,18 @@ void TPopUp::setup() {
 void TPopUp::prepare(const std::string& text, TEkran* screen, int showNo) {
   txt = text;
   ekran = screen;
-  alpha = 0;
-  dAlpha = 1;
   answer = 0;
   img = showNo ? img1 : img2;
   if (Gui) {
-    show(*Gui, "no", showNo != 0);
+    showItem(*Gui, "no", showNo != 0);
     // A message's one button stands in the middle, where the two of a question share.
     if (const GuiObjectPtr yes = Gui->getItem("yes"))
       yes->setPosition(showNo ? yesX_ : (yesX_ + noX_) / 2, yes->dim->y);
     caption(*Gui, "yes", showNo ? txtYes : txtOk);
     caption(*Gui, "no", txtNo);
     if (const auto t1 = Gui->get<TText>("t1")) t1->_txt = text;
-    Gui->setGuiAlpha(0);
   }
-  flushKeys();
-  flushMouse();
-  if (TMouse* mouse = gMouse()) mouse->clear();
-  _prepareDelta();
+  _prepareDialog();
 }
 
 void TPopUp::update() {

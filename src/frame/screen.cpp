@@ -104,6 +104,16 @@ void TEkran::_prepareDelta() {
   for (int i = 0; i < 25; ++i) frameTimerStep();
 }
 
+void TEkran::_prepareDialog() {
+  alpha = 0;
+  dAlpha = 1;
+  if (Gui) Gui->setGuiAlpha(0);
+  flushKeys();
+  flushMouse();
+  if (TMouse* mouse = gMouse()) mouse->clear();
+  _prepareDelta();
+}
+
 bool TEkran::dialogFrameDue() const { return !(alpha == 0 && dAlpha == 0) && !appTerminatePending(); }
 
 void TEkran::dialogFrame() {

@@ -57,6 +57,9 @@ class TEkran {
   virtual void STANDARD_DATA();
   // Runs the frame timer a few times so loading time is not one huge frame step.
   virtual void _prepareDelta();
+  // A dialog opening: it fades in from nothing, its GUI with it, and no key or click made
+  // before it counts.
+  void _prepareDialog();
 
   // The usual modal loop: frames of clear, update, draw and flip until the screen has
   // faded out (the common exit rule); returns `wynik`.

@@ -378,3 +378,7 @@ GuiPtr loadGui(const std::string& path) {
     errorNotice("Plik : " + absolutePath(path) + " nie istenieje!");
   return gui;
 }
+
+void showItem(TGui& gui, const std::string& name, bool shown) {
+  if (const GuiObjectPtr item = gui.getItem(name)) item->setState(shown ? 1 : 0, shown ? 1 : 0);
+}

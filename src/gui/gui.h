@@ -120,6 +120,10 @@ class TGui {
 
 using GuiPtr = std::shared_ptr<TGui>;
 
+// Shows an object of the GUI, visible and active, or hides it (neither); none of that name:
+// nothing.
+void showItem(TGui& gui, const std::string& name, bool shown);
+
 // load GUI (path): a new TGui with the file loaded; a missing file gives a notice and an
 // empty TGui.
 GuiPtr loadGui(const std::string& path);

@@ -81,8 +81,6 @@ void TMagicCardsScreen::place(const Ring& ring, std::size_t n, float& x, float& 
 }
 
 void TMagicCardsScreen::prepare() {
-  alpha = 0;
-  dAlpha = 1;
   fade = dFade = 0;
   showA = dShowA = -2;
   showCard = overCard = nullptr;
@@ -96,10 +94,7 @@ void TMagicCardsScreen::prepare() {
     if (ring == 3) break;
     lists[ring]->push_back(card);
   }
-  if (Gui) Gui->setGuiAlpha(0);
-  flushKeys();
-  if (TMouse* mouse = gMouse()) mouse->clear();
-  _prepareDelta();
+  _prepareDialog();
 }
 
 void TMagicCardsScreen::mainloop() {
@@ -282,8 +277,6 @@ void TObjectivesDone::_prepareObjectivesDone() {
 void TObjectivesDone::prepare(TEkran* screen, const std::vector<std::string>& list) {
   ekran = screen;
   cele = list;
-  alpha = 0;
-  dAlpha = 1;
   fade = 0;
   dFade = 0.7f;
   jSpeed = 0.04f;
@@ -297,10 +290,7 @@ void TObjectivesDone::prepare(TEkran* screen, const std::vector<std::string>& li
   crossA = achievedA = 0;
   _exit = 0;
   _prepareObjectives();
-  if (Gui) Gui->setGuiAlpha(0);
-  flushKeys();
-  if (TMouse* mouse = gMouse()) mouse->clear();
-  _prepareDelta();
+  _prepareDialog();
 }
 
 void TObjectivesDone::mainloop(TEkran* screen, const std::vector<std::string>& list) {
@@ -485,12 +475,7 @@ void TAwardsScreen::place(std::size_t n, float& x, float& y) {
 
 void TAwardsScreen::prepare(TEkran* screen) {
   ekran = screen;
-  alpha = 0;
-  dAlpha = 1;
-  if (Gui) Gui->setGuiAlpha(0);
-  flushKeys();
-  if (TMouse* mouse = gMouse()) mouse->clear();
-  _prepareDelta();
+  _prepareDialog();
 }
 
 void TAwardsScreen::mainloop(TEkran* screen) {

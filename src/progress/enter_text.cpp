@@ -19,10 +19,6 @@ namespace {
 constexpr const char* kDir = "gfx/gui/enterText/";
 constexpr int kBlinkMs = 500;
 
-void showItem(TGui& gui, const char* name, bool shown) {
-  if (const GuiObjectPtr item = gui.getItem(name)) item->setState(shown ? 1 : 0, shown ? 1 : 0);
-}
-
 bool printable(char32_t c) { return c >= 32 && c != 127 && !(c >= 0x80 && c < 0xA0) && c <= 0xFFFF; }
 
 }  // namespace
@@ -75,18 +71,10 @@ void TEnterText::prepare(TEkran* screen, const std::string& start, int cancelHid
   ekran = screen;
   entry = start;
   txtStart = str::upper(start);
-  alpha = 0;
-  dAlpha = 1;
   exists = 0;
   _exit = 0;
-  if (Gui) {
-    showItem(*Gui, "cancel", cancelHidden == 0);
-    Gui->setGuiAlpha(0);
-  }
-  flushKeys();
-  flushMouse();
-  if (TMouse* mouse = gMouse()) mouse->clear();
-  _prepareDelta();
+  if (Gui) showItem(*Gui, "cancel", cancelHidden == 0);
+  _prepareDialog();
 }
 
 std::string TEnterText::mainloop(TEkran* screen, const std::string& start, const std::string&, int cancelHidden) {

@@ -22,10 +22,6 @@ namespace {
 
 constexpr const char* kDir = "gfx/gui/profileManager/";
 
-void showItem(TGui& gui, const char* name, bool shown) {
-  if (const GuiObjectPtr item = gui.getItem(name)) item->setState(shown ? 1 : 0, shown ? 1 : 0);
-}
-
 }  // namespace
 
 TProfileManager& profileManager() {
@@ -183,9 +179,6 @@ void TProfileManager::_prepareSelf() {
   clicked = _profile;
   over = nullptr;
   wynik.clear();
-  flushKeys();
-  flushMouse();
-  if (TMouse* mouse = gMouse()) mouse->clear();
 }
 
 void TProfileManager::prepare(TEkran* title) {
@@ -194,8 +187,7 @@ void TProfileManager::prepare(TEkran* title) {
   _prepareSelf();
   save();
   _updateButtons();
-  if (Gui) Gui->setGuiAlpha(0);
-  _prepareDelta();
+  _prepareDialog();
 }
 
 std::string TProfileManager::mainLoop(TEkran* title) {

@@ -29,14 +29,8 @@ void TQuestContinue::prepare(TEkran* title) {
   ekran = title;
   fade = 0;
   dFade = 0.5f;  // the title darkens to half behind the scroll
-  alpha = 0;
-  dAlpha = 1;
   wynik.clear();
-  if (Gui) Gui->setGuiAlpha(0);
-  flushKeys();
-  flushMouse();
-  if (TMouse* mouse = gMouse()) mouse->clear();
-  _prepareDelta();
+  _prepareDialog();
 }
 
 std::string TQuestContinue::mainLoop(TEkran* title) {
