@@ -187,8 +187,7 @@ void TOptions::prepare(TEkran* screen, bool inGame) {
     showItem(*Gui, "mainMenu", inGame);
     showItem(*Gui, "restart", inGame);
     showItem(*Gui, "credits", !inGame);
-    // The awards screen comes with later work.
-    showItem(*Gui, "awards", false);
+    showItem(*Gui, "awards", true);
     showItem(*Gui, "gallery", false);
     if (const auto ok = Gui->get<TButton>("ok")) {
       const std::string& caption = inGame ? txtPlayOn_ : txtBack_;
@@ -220,6 +219,13 @@ void TOptions::goRESTART() {
 }
 
 void TOptions::goCREDITS() { credits().mainLoop(this); }
+
+void TOptions::goAWARDS() {
+  // The awards board belongs to the player's progress, above the options: the panel closes
+  // with this result and the screen that opened it shows the board, then the panel again.
+  wynik = "AWARDS";
+  goClose();
+}
 
 void TOptions::goMAINMENU() {
   wynik = "MAIN-MENU";
@@ -297,6 +303,8 @@ void TOptions::_updateControls() {
     goMAINMENU();
   } else if (!inGame_ && Gui && Gui->clickedItem("credits")) {
     goCREDITS();
+  } else if (Gui && Gui->clickedItem("awards")) {
+    goAWARDS();
   } else if (pressed && m->inRect(kSwitchLeft, kFullScreenTop, kSwitchWidth, kSwitchHeight)) {
     switchScreen();
   } else if (pressed && m->inRect(kSwitchLeft, kWideScreenTop, kSwitchWidth, kSwitchHeight)) {

@@ -52,6 +52,7 @@ class TOptions : public TEkran {
   void prepare(TEkran* screen, bool inGame);
   void goRESTART();
   void goCREDITS();
+  void goAWARDS();
   void goMAINMENU();
   void goClose();
 

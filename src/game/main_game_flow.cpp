@@ -24,6 +24,7 @@
 #include "game/resource.h"
 #include "game/sword.h"
 #include "gui/gui.h"
+#include "progress/album_screens.h"
 #include "progress/awards.h"
 #include "progress/level_end_screen.h"
 #include "progress/profile.h"
@@ -182,7 +183,13 @@ void TMainGame::finish() {
 }
 
 void TMainGame::goMenu() {
-  menuChoice(options().mainLoop(this, true));
+  std::string choice = options().mainLoop(this, true);
+  // The awards board, then the menu again, until the player leaves the menu otherwise.
+  while (str::upper(choice) == "AWARDS" && !appTerminatePending()) {
+    awardsScreen().mainloop(this);
+    choice = options().mainLoop(this, true);
+  }
+  menuChoice(choice);
   // The menu ran its own frames; the next frame step must not jump.
   _prepareDelta();
 }

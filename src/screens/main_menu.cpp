@@ -24,6 +24,7 @@
 #include "game/main_game.h"
 #include "gui/button.h"
 #include "gui/gui.h"
+#include "progress/album_screens.h"
 #include "progress/profile_manager.h"
 #include "screens/quest_continue.h"
 #include "sound/global_snd.h"
@@ -381,7 +382,8 @@ void TMainMenu::goProfileManager() {
   _prepareDelta();
 }
 void TMainMenu::goSettings() {
-  options().mainLoop(this, false);
+  // The awards board opens between two showings of the panel.
+  while (options().mainLoop(this, false) == "AWARDS" && !appTerminatePending()) awardsScreen().mainloop(this);
   _prepareDelta();
 }
 void TMainMenu::goCredits() {

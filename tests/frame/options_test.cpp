@@ -22,6 +22,7 @@
 #include "frame/frame.h"
 #include "game/level_manager.h"
 #include "gui/gui.h"
+#include "progress/album_screens.h"
 #include "screens/main_menu.h"
 #include "sound/global_snd.h"
 #include "support/gui_points.h"
@@ -127,7 +128,18 @@ class OptionsPanel : public WithGameScreens {
     };
   }
 
+  // Closes the awards board once it is up; counts it as seen.
+  std::function<bool()> closeAwards() {
+    return [this] {
+      if (!awardsScreen().isOpen() || awardsScreen().alpha < 1) return false;
+      ++awardsSeen_;
+      harness::ScriptedClicks::press(key::ESCAPE);
+      return true;
+    };
+  }
+
   harness::ScriptedClicks clicks_{2, 4};
+  int awardsSeen_ = 0;
 };
 
 TEST_F(OptionsPanel, EachControlChangesItsSettingAndTheFileKeepsIt) {
@@ -252,7 +264,9 @@ TEST_F(OptionsPanel, TheTablesMenuRestartsLeavesOrPlaysOn) {
       {"escape plays on", {press(key::ESCAPE)}, ""},
       {"restart", {click("restart")}, "RESTART-LEVEL"},
       {"main menu", {click("mainMenu")}, "MAIN-MENU"},
+      {"the awards, then play on", {click("awards"), closeAwards(), click("ok")}, ""},
   };
+  awardsScreen().setup();
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     currentProfile().tryb = "FREE-PLAY";
@@ -265,7 +279,9 @@ TEST_F(OptionsPanel, TheTablesMenuRestartsLeavesOrPlaysOn) {
     frameObserver() = [&] {
       advanceFakeClock(17);
       if (++frames == 2000) injectQuit();
-      if (clicks_.busy() || next >= k.steps.size() || options().alpha < 1 || !options().isOpen()) return;
+      const bool panelUp = options().isOpen() && options().alpha == 1;
+      const bool boardUp = awardsScreen().isOpen() && awardsScreen().alpha == 1;
+      if (clicks_.busy() || next >= k.steps.size() || !(panelUp || boardUp)) return;
       if (k.steps[next]()) ++next;
     };
     mainGame().goMenu();
@@ -275,6 +291,14 @@ TEST_F(OptionsPanel, TheTablesMenuRestartsLeavesOrPlaysOn) {
     EXPECT_EQ(mainGame().wynik, k.gameResult);
     EXPECT_FALSE(options().Gui->getItem("credits")->_v) << "credits belong to the title's panel";
   }
+  EXPECT_EQ(awardsSeen_, 1) << "the board showed, between two showings of the menu";
+}
+
+TEST_F(OptionsPanel, TheAwardsOpenBetweenTwoShowingsOfThePanel) {
+  awardsScreen().setup();
+  // Over the title the panel answers for the title, which shows the board and the panel
+  // again (the title's own loop); here the panel's answer is what the title acts on.
+  EXPECT_EQ(run(&mainMenu(), false, {click("awards")}), "AWARDS");
 }
 
 TEST_F(OptionsPanel, TheTitlesPanelRollsTheCreditsAndStaysOpenAfterThem) {
