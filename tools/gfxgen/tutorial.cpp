@@ -39,7 +39,7 @@ constexpr Rgb kFeltDeep = hex(0x0c2417);
 // A board: its picture size, where the title's divider runs and where the OK button's
 // centre is (picture y), and the size of the owl beside the title (0: none). The title is
 // written above the divider, the body between it and the button.
-struct BoardSpec {
+struct BoardShape {
     int w, h;
     double divider_y;
     double button_y;
@@ -48,12 +48,12 @@ struct BoardSpec {
 };
 
 // Large: centred on (512, 358), screen y 116..600, over the table above the deck tray.
-constexpr BoardSpec kLarge{660, 484, 106, 414, 1101, 0.5};
+constexpr BoardShape kLarge{660, 484, 106, 414, 1101, 0.5};
 // Medium: centred on (512, 330), screen y 144..516.
-constexpr BoardSpec kMedium{600, 372, 102, 302, 1102, 0.46};
+constexpr BoardShape kMedium{600, 372, 102, 302, 1102, 0.46};
 // Small: centred on (512, 160), screen y 0..320: over the score and the backs of the peaks
 // on the table, over the title of the level end board and the top of the shop.
-constexpr BoardSpec kSmall{540, 320, 96, 252, 1103, 0};
+constexpr BoardShape kSmall{540, 320, 96, 252, 1103, 0};
 
 // The OK button (all three boards share it): a walnut plate with a green roundel.
 constexpr int kOkW = 150;
@@ -65,17 +65,17 @@ constexpr int kSwitchW = 220;
 constexpr int kSwitchH = 50;
 constexpr double kSwitchBoxX = 8, kSwitchBoxY = 6;  // the 36 x 36 box's top left
 
-Canvas tip_board(const Context& ctx, const BoardSpec& spec) {
-    Canvas canvas(spec.w, spec.h);
+Canvas tip_board(const Context& ctx, const BoardShape& shape) {
+    Canvas canvas(shape.w, shape.h);
     cairo_t* cr = canvas.cr();
-    board(cr, spec.w, spec.h, spec.seed);
-    const double cx = spec.w / 2.0;
-    const double sheet_x = kBoardMargin + kBoardFrame, sheet_w = spec.w - 2 * (kBoardMargin + kBoardFrame);
+    board(cr, shape.w, shape.h, shape.seed);
+    const double cx = shape.w / 2.0;
+    const double sheet_x = kBoardMargin + kBoardFrame, sheet_w = shape.w - 2 * (kBoardMargin + kBoardFrame);
     // Lamplight pooled under the title, so the black ink reads crisply.
-    wash(cr, cx, spec.divider_y - 26, std::min(210.0, sheet_w * 0.42), 34, 0.5);
-    divider(cr, cx, spec.divider_y, std::min(150.0, sheet_w * 0.34));
+    wash(cr, cx, shape.divider_y - 26, std::min(210.0, sheet_w * 0.42), 34, 0.5);
+    divider(cr, cx, shape.divider_y, std::min(150.0, sheet_w * 0.34));
     // A faint ink rule over the button row.
-    const double rule_y = spec.button_y - 36;
+    const double rule_y = shape.button_y - 36;
     const double rule_x0 = sheet_x + 40;
     cairo_move_to(cr, rule_x0, rule_y + 0.5);
     cairo_line_to(cr, sheet_x + sheet_w - 40, rule_y + 0.5);
@@ -84,11 +84,11 @@ Canvas tip_board(const Context& ctx, const BoardSpec& spec) {
     cairo_set_source(cr, fade.get());
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
-    if (spec.owl > 0) {
+    if (shape.owl > 0) {
         // The title screen's owl, the player's guide, stands at the left of the title.
         const Canvas owl = title_owl(ctx, 1);
-        const double s = spec.owl;
-        const double ox = sheet_x + 14, oy = spec.divider_y + 6 - owl.height() * s;
+        const double s = shape.owl;
+        const double ox = sheet_x + 14, oy = shape.divider_y + 6 - owl.height() * s;
         cairo_save(cr);
         cairo_translate(cr, ox, oy);
         cairo_scale(cr, s, s);
