@@ -19,4 +19,8 @@ private:
     std::uint32_t state_;
 };
 
+// A seed taken from a place on the picture. Places left of or above it are negative and
+// wrap round, where a plain conversion to unsigned would be undefined.
+inline std::uint32_t seedAt(double v) { return static_cast<std::uint32_t>(static_cast<std::int64_t>(v)); }
+
 }  // namespace gfxgen

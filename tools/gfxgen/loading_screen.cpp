@@ -696,7 +696,7 @@ void paint_hills(cairo_t* cr) {
             const double g = right_hill_y(x) + dice(4, 80);
             if (x < 760 && g < right_hill_y(x) + 8) continue;
             if (dice(0, 1) < 0.55) {
-                round_tree(m, x, g, dice(12, 22), static_cast<std::uint32_t>(x));
+                round_tree(m, x, g, dice(12, 22), seedAt(x));
             } else {
                 fir(m, x, g, dice(14, 26));
             }
@@ -704,7 +704,7 @@ void paint_hills(cairo_t* cr) {
         for (double x = 0; x < 440; x += dice(14, 34)) {
             const double g = left_hill_y(x) + dice(4, 70);
             if (dice(0, 1) < 0.55) {
-                round_tree(m, x, g, dice(12, 22), static_cast<std::uint32_t>(x) + 7);
+                round_tree(m, x, g, dice(12, 22), seedAt(x) + 7);
             } else {
                 fir(m, x, g, dice(14, 26));
             }

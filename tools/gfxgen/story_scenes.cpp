@@ -4,6 +4,7 @@
 // (story.h): the screen as it looks when the part ends. The screen shows y 100..668 between
 // its black bars; texts are written in the bars, so the pictures need no calm patches.
 #include "recipes.h"
+#include "dice.h"
 #include "story.h"
 
 #include <algorithm>
@@ -234,7 +235,7 @@ void Valley::peaks() const {
             cairo_close_path(cr);
             set_colour(cr, mix(look.peaks, hex(0x304060), 0.5), 0.4);
             cairo_fill(cr);
-            Dice dice(static_cast<std::uint32_t>(p.x + 500), kSalt);
+            Dice dice(seedAt(p.x + 500), kSalt);
             for (int g = 0; g < 4; ++g) {
                 const double gx = p.x + dice(-30, 30);
                 cairo_move_to(cr, gx, p.y + dice(14, 30));
@@ -340,7 +341,7 @@ void Valley::knoll() const {
             const double g = mid_hill_y(x) + 4 + std::floor(dice(1, 6)) * 18;
             if (g > 452 && x > 100 && x < 460) continue;  // the village stands there
             const double r = dice(7, 12);
-            copse.push_back({x, g - r * 1.2, r, r * 0.9, 4, static_cast<std::uint32_t>(i + 300)});
+            copse.push_back({x, g - r * 1.2, r, r * 0.9, 4, seedAt(i + 300)});
             trunks.push_back({x, g});
         }
         {
@@ -411,7 +412,7 @@ void Valley::great_wood() const {
             const bool tall = dice(0, 1) < 0.18;
             const double r = dice(16, 24) * size * (1 + (x - 600) / 1400) * (tall ? 1.5 : 1.0);
             crowns.push_back({x, row_y(x) + dice(-12, 10) + 6 * std::sin(x / 53 + row) - (tall ? r * 0.5 : 0), r, r * dice(0.7, 0.9),
-                              6 + row * 1.5, static_cast<std::uint32_t>(x * 3 + row)});
+                              6 + row * 1.5, seedAt(x * 3 + row)});
         }
         const Rgb body_top = mix(look.wood_light, look.haze, 0.3 * (1 - t));
         const Rgb body_low = mix(look.wood_dark, look.haze, 0.2 * (1 - t));
@@ -458,11 +459,11 @@ void Valley::slope() const {
         Dice dice(73, kSalt);
         for (double x = 680; x < 1140; x += dice(18, 34)) {
             const double r = dice(10, 18);
-            bushes.push_back({x, village_slope_y(x) + dice(2, 10) - r * 0.4, r * 1.3, r, 5, static_cast<std::uint32_t>(x + 7)});
+            bushes.push_back({x, village_slope_y(x) + dice(2, 10) - r * 0.4, r * 1.3, r, 5, seedAt(x + 7)});
         }
         for (const Pt p : {Pt{40, 478}, Pt{560, 488}, Pt{760, 520}, Pt{920, 560}}) {
             const double r = 14;
-            bushes.push_back({p.x, p.y - r, r * 1.4, r * 1.1, 5, static_cast<std::uint32_t>(p.x + 9)});
+            bushes.push_back({p.x, p.y - r, r * 1.4, r * 1.1, 5, seedAt(p.x + 9)});
         }
         woodland(cr, f, bushes, nullptr, at(f, linear(0, 470, 0, 580, {{0.0, look.wood_light}, {1.0, look.wood_dark}})),
                  look.wood_sheen, 0.7, sun, look.rim, 0.5);
@@ -580,7 +581,7 @@ void Valley::village() const {
         Dice dice(93, kSalt);
         for (const Pt p : {Pt{96, 470}, Pt{262, 520}, Pt{390, 520}, Pt{440, 470}, Pt{60, 520}, Pt{196, 530}, Pt{20, 498}}) {
             const double r = dice(12, 18);
-            garden.push_back({p.x, p.y - r * 1.5, r, r * 0.85, 5, static_cast<std::uint32_t>(p.x)});
+            garden.push_back({p.x, p.y - r * 1.5, r, r * 0.85, 5, seedAt(p.x)});
             trunks.push_back({p.x, p.y});
         }
         {
@@ -735,7 +736,7 @@ void paint_meadow_front(cairo_t* cr, const Frame& f, Front front) {
         const Pt sprays[] = {{-70, -10}, {10, 10}, {90, 30}, {170, 36}, {240, 50}, {300, -6}, {230, 4},
                              {150, 150}, {110, 110}, {20, 200}, {-10, 150}, {-60, 90}, {60, -10}};
         for (const Pt& p : sprays) {
-            const Crown c{p.x + dice(-8, 8), p.y + dice(-6, 6), dice(30, 46), dice(22, 32), 15, static_cast<std::uint32_t>(p.x + p.y * 7 + 2000)};
+            const Crown c{p.x + dice(-8, 8), p.y + dice(-6, 6), dice(30, 46), dice(22, 32), 15, seedAt(p.x + p.y * 7 + 2000)};
             crown(m, c.x, c.y, c.rx, c.ry, c.leaf, c.seed);
             leaves.push_back(c);
         }
@@ -765,7 +766,7 @@ void paint_meadow_front(cairo_t* cr, const Frame& f, Front front) {
         for (double x = -110; x < 1140; x += dice(18, 40)) {
             const double g = 690 + 10 * std::sin(x / 90);
             const double tall = x < 200 || x > 820 ? dice(70, 130) : dice(30, 70);
-            grass_tuft(m, x, g + 20, tall, static_cast<std::uint32_t>(x + 3000));
+            grass_tuft(m, x, g + 20, tall, seedAt(x + 3000));
         }
         fern(m, 40, 720, 150, 90, 137);
         fern(m, 980, 720, 140, -80, 138);
@@ -1045,7 +1046,7 @@ void Room::shelves() const {
 void Room::timber() const {
     // Timber: the posts and the great beam with herbs hanging from it.
     for (const double x : {130.0, 724.0}) {
-        hud::wood(cr, [=](cairo_t* c) { cairo_rectangle(c, x - 18, 100, 36, kFloorY - 100); }, x - 18, 100, 36, kFloorY - 100, beam, true, static_cast<std::uint32_t>(x));
+        hud::wood(cr, [=](cairo_t* c) { cairo_rectangle(c, x - 18, 100, 36, kFloorY - 100); }, x - 18, 100, 36, kFloorY - 100, beam, true, seedAt(x));
     }
     hud::wood(cr, [](cairo_t* c) { cairo_rectangle(c, -100, 80, 1240, 52); }, -100, 80, 1240, 52, beam, false, 223);
     {
@@ -1241,7 +1242,7 @@ void paint_table_scene(const Context& context, const Canvas& canvas) {
         OnScene s(cr, f);
         const double seat = kTg - kTh * 0.33;
         for (const double x : {kTx - 34, kTx + 30}) {
-            hud::wood(cr, [=](cairo_t* c) { cairo_rectangle(c, x - 5, seat, 10, kTg - seat); }, x - 5, seat, 10, kTg - seat, top, true, static_cast<std::uint32_t>(x));
+            hud::wood(cr, [=](cairo_t* c) { cairo_rectangle(c, x - 5, seat, 10, kTg - seat); }, x - 5, seat, 10, kTg - seat, top, true, seedAt(x));
         }
         hud::wood(cr, [=](cairo_t* c) { rounded_rect(c, kTx - 46, seat - 6, 92, 14, 5); }, kTx - 46, seat - 6, 92, 14, top, false, 245);
     }
@@ -1274,7 +1275,7 @@ void paint_table_scene(const Context& context, const Canvas& canvas) {
     {
         OnScene s(cr, f);
         for (const double x : {410.0, 790.0}) {
-            hud::wood(cr, [=](cairo_t* c) { cairo_rectangle(c, x - 12, 530, 24, 150); }, x - 12, 530, 24, 150, top, true, static_cast<std::uint32_t>(x));
+            hud::wood(cr, [=](cairo_t* c) { cairo_rectangle(c, x - 12, 530, 24, 150); }, x - 12, 530, 24, 150, top, true, seedAt(x));
         }
         hud::wood(cr, [](cairo_t* c) { cairo_rectangle(c, 380, 518, 440, 18); }, 380, 518, 440, 18, top, false, 241);
         hud::wood(cr, surface, 380, 470, 440, 50, top, false, 243);
@@ -1355,7 +1356,7 @@ void paint_table_top(const Canvas& canvas) {
     OnScene s(cr, f);
     for (int i = 0; i < 10; ++i) {
         const double y = -10 + i * 82;
-        hud::wood(cr, [=](cairo_t* c) { cairo_rectangle(c, -100, y, 1240, 80); }, -100, y, 1240, 80, oak, false, 301 + static_cast<std::uint32_t>(i));
+        hud::wood(cr, [=](cairo_t* c) { cairo_rectangle(c, -100, y, 1240, 80); }, -100, y, 1240, 80, oak, false, 301 + seedAt(i));
         cairo_rectangle(cr, -100, y + 79, 1240, 3);
         set_colour(cr, hex(0x140c06), 0.8);
         cairo_fill(cr);
@@ -1663,7 +1664,7 @@ void paint_dawn(const Canvas& canvas) {
         for (double x = 640; x < 1160; x += dice(26, 44)) {
             const double top = 250 - std::min(1.0, (x - 640) / 200) * 90 + dice(-20, 20);
             const double r = dice(40, 64);
-            canopy.push_back({x, top + r * 0.4, r, r * 0.8, 12, static_cast<std::uint32_t>(x * 7)});
+            canopy.push_back({x, top + r * 0.4, r, r * 0.8, 12, seedAt(x * 7)});
         }
         woodland(cr, f, canopy,
                  [&](cairo_t* m) {
@@ -1691,14 +1692,14 @@ void paint_dawn(const Canvas& canvas) {
             if (dice(0, 1) < 0.55) {
                 fir(m, x, g, dice(240, 360));
             } else {
-                broadleaf(m, x, g, dice(220, 300), static_cast<std::uint32_t>(x), &crowns);
+                broadleaf(m, x, g, dice(220, 300), seedAt(x), &crowns);
             }
         }
         // Bushes along the wood's foot.
         for (double x = 640; x < 1160; x += dice(20, 34)) {
             if (std::abs(x - kDawnGate.x) < 50) continue;
             const double r = dice(14, 24);
-            const Crown c{x, wood_foot(x) - r * 0.4, r * 1.3, r, 7, static_cast<std::uint32_t>(x * 11)};
+            const Crown c{x, wood_foot(x) - r * 0.4, r * 1.3, r, 7, seedAt(x * 11)};
             crown(m, c.x, c.y, c.rx, c.ry, c.leaf, c.seed);
             crowns.push_back(c);
         }
@@ -1802,7 +1803,7 @@ void paint_gate_wood(const Canvas& canvas) {
                 cairo_close_path(m);
                 cairo_fill(m);
                 for (int k = 0; k < 3; ++k) {
-                    const Crown c{x + dice(-80, 80), dice(20, 200), dice(60, 110) * (1 + row * 0.3), dice(40, 70), 10.0 + row * 4, static_cast<std::uint32_t>(x * 5 + k + row * 100)};
+                    const Crown c{x + dice(-80, 80), dice(20, 200), dice(60, 110) * (1 + row * 0.3), dice(40, 70), 10.0 + row * 4, seedAt(x * 5 + k + row * 100)};
                     crown(m, c.x, c.y, c.rx, c.ry, c.leaf, c.seed);
                     crowns.push_back(c);
                 }
@@ -1866,14 +1867,14 @@ void paint_gate_arch(cairo_t* cr, const Frame& f) {
             cairo_rectangle(m, side < 0 ? -170 : x0, -60, side < 0 ? x0 + 170 : 1200 - x0, 960);
             cairo_fill(m);
             for (int k = 0; k < 6; ++k) {
-                const Crown c{x0 + side * dice(-30, 90), dice(-40, 500), dice(70, 110), dice(60, 90), 16, static_cast<std::uint32_t>(600 + k + (side > 0 ? 10 : 0))};
+                const Crown c{x0 + side * dice(-30, 90), dice(-40, 500), dice(70, 110), dice(60, 90), 16, seedAt(600 + k + (side > 0 ? 10 : 0))};
                 crown(m, c.x, c.y, c.rx, c.ry, c.leaf, c.seed);
                 crowns.push_back(c);
             }
         }
         // Boughs over the top of the arch.
         for (int k = 0; k < 6; ++k) {
-            const Crown c{-60 + k * 230 + dice(-30, 30), dice(-50, 10), dice(110, 150), dice(60, 90), 18, static_cast<std::uint32_t>(640 + k)};
+            const Crown c{-60 + k * 230 + dice(-30, 30), dice(-50, 10), dice(110, 150), dice(60, 90), 18, seedAt(640 + k)};
             crown(m, c.x, c.y, c.rx, c.ry, c.leaf, c.seed);
             crowns.push_back(c);
         }
@@ -1991,14 +1992,14 @@ void paint_heartwood(const Canvas& canvas) {
             for (double x = -120; x < 1160; x += dice(50, 90)) {
                 const double centre = std::abs(x - 512) / 620;
                 const double g = kHeartGround - 60 + row * 40 - (1 - centre) * 40;
-                broadleaf(m, x, g, dice(260, 380) * (0.8 + centre * 0.5) * (1 + row * 0.2), static_cast<std::uint32_t>(x * 13 + row), &crowns);
+                broadleaf(m, x, g, dice(260, 380) * (0.8 + centre * 0.5) * (1 + row * 0.2), seedAt(x * 13 + row), &crowns);
             }
             // Undergrowth round the trunks' feet.
             for (double x = -120; x < 1160; x += dice(30, 50)) {
                 const double centre = std::abs(x - 512) / 620;
                 const double g = kHeartGround - 60 + row * 40 - (1 - centre) * 40;
                 const double r = dice(26, 44) * (1 + row * 0.3);
-                const Crown c{x, g - r * 0.3, r * 1.3, r, 9, static_cast<std::uint32_t>(x * 17 + row + 5)};
+                const Crown c{x, g - r * 0.3, r * 1.3, r, 9, seedAt(x * 17 + row + 5)};
                 crown(m, c.x, c.y, c.rx, c.ry, c.leaf, c.seed);
                 crowns.push_back(c);
             }
@@ -2067,7 +2068,7 @@ void paint_heartwood(const Canvas& canvas) {
     for (int i = 0; i < 26; ++i) {
         const double a = dice(0, 2 * kPi);
         const double r = std::sqrt(dice(0.1, 1.0));
-        crowns.push_back({512 + std::cos(a) * r * 360, 170 + std::sin(a) * r * 110, dice(70, 110), dice(50, 76), 16, static_cast<std::uint32_t>(700 + i)});
+        crowns.push_back({512 + std::cos(a) * r * 360, 170 + std::sin(a) * r * 110, dice(70, 110), dice(50, 76), 16, seedAt(700 + i)});
     }
     woodland(cr, f, crowns, nullptr,
              at(f, linear(0, 40, 0, 320, {{0.0, hex(0xf0d060)}, {0.5, hex(0xc89a34)}, {1.0, hex(0x7a6a24)}})), hex(0xfff4b0), 0.8,
@@ -2134,7 +2135,7 @@ void paint_heartwood_front(cairo_t* cr, const Frame& f) {
         Dice dice(631, kSalt);
         for (double x = -110; x < 1150; x += dice(20, 44)) {
             const bool side = x < 160 || x > 860;
-            grass_tuft(m, x, 790, side ? dice(90, 150) : dice(20, 50), static_cast<std::uint32_t>(x + 4000));
+            grass_tuft(m, x, 790, side ? dice(90, 150) : dice(20, 50), seedAt(x + 4000));
         }
         fern(m, 60, 780, 170, 80, 633);
         fern(m, 990, 780, 160, -90, 634);
