@@ -263,7 +263,7 @@ std::vector<LevelDesign> designQuest(std::uint32_t seed) {
       L.deckSize = std::max(14 + n / 2, static_cast<int>(static_cast<float>(n) * ratio * 0.8f));
       L.targetClear = 0.92f - 0.14f * static_cast<float>(stage - 1) / 11.0f;
       L.back = (stage + level) % 6;
-      L.background = (stage - 1 + (level - 1) / 5) % 4 + 1;
+      L.background = stage;  // each stage has its own scenery
       L.sound = (stage + level / 6 - 1) % 4 + 1;
       out.push_back(std::move(L));
     }
