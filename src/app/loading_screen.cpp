@@ -182,7 +182,10 @@ void TLoadingScreen::PART1() {
 
 void TLoadingScreen::PART2() {
   item("stages", [] { levelManager().setup(); });
-  item("backgrounds", [] { loadBackgroundCatalogue(); });
+  item("backgrounds", [] {
+    loadBushes();
+    loadBackgroundCatalogue();
+  });
   item("particles", [] { loadParticleImages(); });
   item("captions", [] { loadCaptionImages(); });
   item("digits", [] { CyfryFont::setup(); });

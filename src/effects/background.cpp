@@ -30,11 +30,6 @@ int boundedCount(const TRCMFile& file, const std::string& countKey, const std::s
 
 }  // namespace
 
-TBackgroundLinks& backgroundLinks() {
-  static TBackgroundLinks* const links = new TBackgroundLinks;  // lives as long as the process
-  return *links;
-}
-
 void TBackground::_loadBackGFX(const TRCMFile& file) {
   const std::string path = globals().contentRoot + readContentPath(file, "background::backGFX", url);
   img = loadImage(path, IMAGE_DEFAULT);
@@ -56,17 +51,16 @@ void TBackground::_loadBushes(const TRCMFile& file) {
                    listed > 0 ? listed - 1 : 0);
     m = listed - 1;
   }
-  if (!backgroundLinks().createBush) return;
   for (int i = 1; i <= m; ++i) {
     const std::string key = "backGround::bushes::b" + std::to_string(i);
-    std::shared_ptr<TBush> bush = backgroundLinks().createBush(
-        truncToInt(file.getFloat(key, 0)), file.getFloat(key, 1), file.getFloat(key, 2),
-        file.getFloat(key, 3), file.getFloat(key, 4));
+    BushPtr bush = createBush(truncToInt(file.getFloat(key, 0)), file.getFloat(key, 1),
+                              file.getFloat(key, 2), file.getFloat(key, 3), file.getFloat(key, 4));
     if (bush) bushes.push_back(bush);
   }
 }
 
 void TBackground::loadMe() {
+  tried_ = true;
   const TRCMFile file = openRecordFile(url);
   _loadBackGFX(file);
   _loadGlows(file);
@@ -74,7 +68,7 @@ void TBackground::loadMe() {
 }
 
 void TBackground::check() {
-  if (!img) loadMe();
+  if (!img && !tried_) loadMe();
 }
 
 void TBackground::_drawBackGFX() {
@@ -88,8 +82,7 @@ void TBackground::_drawBackGFX() {
 void TBackground::_drawGlows() {}
 
 void TBackground::_drawBushes() {
-  if (!backgroundLinks().drawBush) return;
-  for (const std::shared_ptr<TBush>& bush : bushes) backgroundLinks().drawBush(*bush);
+  for (const BushPtr& bush : bushes) bush->draw();
 }
 
 void TBackground::draw() {
@@ -101,13 +94,18 @@ void TBackground::draw() {
 void TBackground::_updateGlows() {}
 
 void TBackground::_updateBushes() {
-  if (!backgroundLinks().updateBush) return;
-  for (const std::shared_ptr<TBush>& bush : bushes) backgroundLinks().updateBush(*bush);
+  for (const BushPtr& bush : bushes) bush->update();
 }
 
 void TBackground::update() {
   _updateGlows();
   _updateBushes();
+}
+
+void TBackground::release() {
+  img.reset();
+  bushes.clear();
+  tried_ = false;
 }
 
 std::list<BackgroundPtr>& backgroundCatalogue() {
@@ -137,4 +135,9 @@ BackgroundPtr getBackground(int id) {
   for (const BackgroundPtr& background : backgroundCatalogue())
     if (background->id == id) return background;
   return nullptr;
+}
+
+void releaseBackgroundsExcept(const TBackground* keep) {
+  for (const BackgroundPtr& background : backgroundCatalogue())
+    if (background.get() != keep) background->release();
 }

@@ -3,26 +3,15 @@
 // number to a description file, which names the table picture and the bushes placed on
 // it. The catalogue is read once while the game loads; a background's picture and
 // bushes are loaded each time a level that uses it is dealt.
-#include <functional>
 #include <list>
 #include <memory>
 #include <string>
 
+#include "effects/bushes.h"
 #include "engine/image.h"
 
 class TRCMFile;
-class TBush;
 struct TBackgroundGlow;
-
-// What a background needs from the bushes: filled when bushes are wired in. Until then
-// no bushes are made, drawn or updated.
-struct TBackgroundLinks {
-  // createBush(kind id, x, y, scale x, scale y); null when the kind does not exist.
-  std::function<std::shared_ptr<TBush>(int kind, float x, float y, float sx, float sy)> createBush;
-  std::function<void(TBush& bush)> drawBush;
-  std::function<void(TBush& bush)> updateBush;
-};
-TBackgroundLinks& backgroundLinks();
 
 class TBackground {
  public:
@@ -30,7 +19,7 @@ class TBackground {
   std::string url;  // description file, content root included
   ImagePtr img;     // the table picture, loaded on demand
   std::list<std::shared_ptr<TBackgroundGlow>> glowy;  // the loader adds none
-  std::list<std::shared_ptr<TBush>> bushes;
+  std::list<BushPtr> bushes;
 
   virtual ~TBackground() = default;
 
@@ -39,7 +28,8 @@ class TBackground {
   virtual void _loadBushes(const TRCMFile& file);
   // Reads the description file: picture, glows, bushes (again each time).
   virtual void loadMe();
-  // loadMe when the picture is not loaded yet.
+  // loadMe when the picture is not loaded yet and has not been tried since the last
+  // release: a missing picture is reported once, not on every frame.
   virtual void check();
   virtual void _drawBackGFX();
   virtual void _drawGlows();
@@ -48,6 +38,13 @@ class TBackground {
   virtual void _updateGlows();
   virtual void _updateBushes();
   virtual void update();
+  // Lets go of the picture and the bushes (and so of their kinds' pictures); drawing
+  // loads them again.
+  void release();
+  bool loaded() const { return img != nullptr; }
+
+ private:
+  bool tried_ = false;
 };
 
 using BackgroundPtr = std::shared_ptr<TBackground>;
@@ -60,3 +57,6 @@ void loadBackgroundCatalogue();
 void loadBackgroundCatalogueFrom(const std::string& path);
 // The first background with that id; null when there is none.
 BackgroundPtr getBackground(int id);
+// Releases every catalogue background but `keep` (which may be null: all of them), so
+// only the table being played holds its pictures.
+void releaseBackgroundsExcept(const TBackground* keep);

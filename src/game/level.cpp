@@ -154,8 +154,10 @@ CardList TLevel::getRandomCardsFromList(int n, const CardList& list) {
 
 void TLevel::init(int shuffle, int magic, int swords) {
   if (backGroundId == 0) backGroundId = 1;
-  // The picture is decoded here, once per deal; drawing only draws it.
+  // The picture is decoded here, once per deal; drawing only draws it. Other stages'
+  // pictures are let go, so one table background is held at a time.
   background = getBackground(backGroundId);
+  releaseBackgroundsExcept(background.get());
   if (background) background->loadMe();
 
   bool anyIceOrSnow = false;

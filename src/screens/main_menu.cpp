@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "core/mouse.h"
 #include "data/texts.h"
+#include "effects/background.h"
 #include "effects/clouds.h"
 #include "effects/particles.h"
 #include "engine/clock.h"
@@ -234,6 +235,7 @@ void TMainMenu::_prepareSelf() {
 }
 
 void TMainMenu::prepare() {
+  releaseBackgroundsExcept(nullptr);  // the title shows no table
   _prepareProfileManagerButton();
   _prepareSelf();
   for (int i = 0; i < 9; ++i) _prepareDelta();

@@ -9,6 +9,7 @@
 #include "core/mouse.h"
 #include "data/record_file.h"
 #include "data/texts.h"
+#include "effects/background.h"
 #include "engine/draw.h"
 #include "engine/input.h"
 #include "engine/numbers.h"
@@ -147,6 +148,8 @@ void TMapa::_prepareStory() {
 }
 
 void TMapa::prepare() {
+  // No table is shown from here until the next deal, which loads its own background.
+  releaseBackgroundsExcept(nullptr);
   _prepareSelf();
   _prepareObjectives();
   _prepareStory();

@@ -21,12 +21,12 @@ class BackgroundTest : public ::testing::Test {
     savedRoot = globals().contentRoot;
     globals().contentRoot = root;
     backgroundCatalogue().clear();
-    backgroundLinks() = TBackgroundLinks{};
+    bushKinds().clear();
   }
   void TearDown() override {
     globals().contentRoot = savedRoot;
     backgroundCatalogue().clear();
-    backgroundLinks() = TBackgroundLinks{};
+    bushKinds().clear();
   }
   void write(const std::string& path, const std::string& text) {
     harness::writeFile(root + path, text);
@@ -136,34 +136,23 @@ TEST_F(BackgroundTest, MissingPictureDrawsNothing) {
   EXPECT_EQ(bg.img, nullptr);
   bg.draw();
   EXPECT_EQ(harness::frame().at(5, 5)[0], 0);
+  // The table draws through check() every frame: the missing picture is looked for (and
+  // reported) once, not once a frame, until the background is released.
+  const auto reportsOver = [&bg](int frames) {
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < frames; ++i) bg.check();
+    const std::string err = testing::internal::GetCapturedStderr();
+    int lines = 0;
+    for (std::size_t at = err.find("not found!"); at != std::string::npos; at = err.find("not found!", at + 1)) ++lines;
+    return lines;
+  };
+  EXPECT_EQ(reportsOver(30), 0);
+  bg.release();
+  EXPECT_EQ(reportsOver(30), 1);
   TBackground absent;  // no description file at all
   absent.url = root + "data/none.dat";
   absent.check();
   EXPECT_EQ(absent.img, nullptr);
-}
-
-TEST_F(BackgroundTest, BushEntriesGoToTheBushMaker) {
-  write("data/bg.dat",
-        "background {\n\tbackGFX = \"none.png\"\n\tbushes {\n\t\ti = 5000000\n"
-        "\t\tb1 = 3, 100.5, 200, 1, 0.5\n\t\tB2 = 7, 10, 20, 2, 2\n\t}\n}\n");
-  struct Made {
-    int kind;
-    float x, y, sx, sy;
-  };
-  std::vector<Made> made;
-  backgroundLinks().createBush = [&](int k, float x, float y, float sx, float sy) {
-    made.push_back({k, x, y, sx, sy});
-    return std::shared_ptr<TBush>();  // no bush kind: nothing is kept
-  };
-  TBackground bg;
-  bg.url = root + "data/bg.dat";
-  bg.loadMe();
-  ASSERT_EQ(made.size(), 2u);
-  EXPECT_EQ(made[0].kind, 3);
-  EXPECT_EQ(made[0].x, 100.5f);
-  EXPECT_EQ(made[0].sy, 0.5f);
-  EXPECT_EQ(made[1].kind, 7);
-  EXPECT_TRUE(bg.bushes.empty());
 }
 
 }  // namespace
