@@ -74,6 +74,10 @@ Canvas rocks_strip(const Context&);
 enum class Scene { Forest, Hills, River, Ruins };
 Canvas table_background(const Context&, Scene scene);
 
+// bushes.cpp: the plants that sway at the table's edges.
+enum class Bush { Fern, Bracken, NightFern, Grass, Reeds, Branch, Shrub, Heather, Willow, Mushrooms };
+Canvas bush_picture(const Context&, Bush kind);
+
 // swords_tokens.cpp
 // Resource tokens, drawn at scale 1 about their centre.
 inline constexpr int kTokenSize = 44;
