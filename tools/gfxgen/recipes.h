@@ -70,9 +70,9 @@ Canvas snow_cover(const Context&);
 Canvas ice_strip(const Context&);
 Canvas rocks_strip(const Context&);
 
-// backgrounds.cpp
-enum class Scene { Forest, Hills, River, Ruins };
-Canvas table_background(const Context&, Scene scene);
+// backgrounds.cpp: the table's picture for quest stage 1..12.
+inline constexpr int kStageCount = 12;
+Canvas table_background(const Context&, int stage);
 
 // bushes.cpp: the plants that sway at the table's edges.
 enum class Bush { Fern, Bracken, NightFern, Grass, Reeds, Branch, Shrub, Heather, Willow, Mushrooms };
