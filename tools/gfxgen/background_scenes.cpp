@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <vector>
 
@@ -101,30 +102,56 @@ void path(cairo_t* cr, const std::vector<Pt>& way, double near_half, double far_
     fill(cr, m, y_far, y_near, far, near, alpha);
 }
 
-// Standing stones: a tall rounded slab, lit on the side toward the light.
+// Standing stones: a tall rough slab with a chipped top, its face toward the light lit,
+// lichen and a crack or two.
 void standing_stone(cairo_t* cr, double x, double ground, double h, double lean, Pt light, Rgb lit, Rgb body, Rgb shade) {
-    const double w = h * 0.32;
-    auto outline = [&](cairo_t* c) {
-        cairo_move_to(c, x - w * 0.55, ground + 4);
-        cairo_curve_to(c, x - w * 0.6, ground - h * 0.5, x - w * 0.4 + lean, ground - h, x + lean, ground - h);
-        cairo_curve_to(c, x + w * 0.45 + lean, ground - h * 0.98, x + w * 0.55, ground - h * 0.5, x + w * 0.5, ground + 4);
+    Dice dice(seedAt(x * 5 + h), kSalt);
+    const double w = h * 0.34;
+    std::vector<Pt> outline = {{x - w * 0.5, ground + 4},
+                               {x - w * dice(0.5, 0.58), ground - h * 0.35},
+                               {x - w * dice(0.38, 0.48) + lean * 0.7, ground - h * 0.8},
+                               {x - w * 0.2 + lean, ground - h * dice(0.95, 1.0)},
+                               {x + w * 0.12 + lean, ground - h * dice(0.86, 0.94)},
+                               {x + w * 0.32 + lean, ground - h * dice(0.9, 0.97)},
+                               {x + w * dice(0.42, 0.5) + lean * 0.6, ground - h * 0.7},
+                               {x + w * dice(0.48, 0.56), ground - h * 0.3},
+                               {x + w * 0.52, ground + 4}};
+    auto path = [&](cairo_t* c) {
+        cairo_move_to(c, outline[0].x, outline[0].y);
+        for (const Pt& p : outline) cairo_line_to(c, p.x, p.y);
         cairo_close_path(c);
     };
-    pool(cr, x + (x - light.x) * 0.05, ground + 2, w * 1.2, w * 0.22, hex(0x10140e), 0.55);
+    pool(cr, x + (x - light.x) * 0.08, ground + 2, w * 1.3, w * 0.22, hex(0x10140e), 0.6);
     const bool lit_left = light.x < x;
-    outline(cr);
+    path(cr);
     cairo_set_source(cr, linear(x - w * 0.6, 0, x + w * 0.6, 0,
-                                {{0.0, lit_left ? lit : shade}, {0.45, body}, {1.0, lit_left ? shade : lit}}).get());
+                                {{0.0, lit_left ? lit : shade}, {0.3, lit_left ? mix(lit, body, 0.6) : body}, {0.7, body},
+                                 {1.0, lit_left ? body : mix(lit, body, 0.2)}}).get());
     cairo_fill(cr);
-    outline(cr);
-    cairo_set_source(cr, linear(0, ground - h, 0, ground, {{0.0, white, 0.0}, {0.7, black, 0.0}, {1.0, black, 0.35}}).get());
+    path(cr);
+    cairo_set_source(cr, linear(0, ground - h, 0, ground, {{0.0, white, 0.06}, {0.6, black, 0.0}, {1.0, black, 0.4}}).get());
     cairo_fill(cr);
-    // Lichen.
-    Dice dice(seedAt(x * 5 + h), kSalt);
-    for (int i = 0; i < 6; ++i) {
-        pool(cr, x + dice(-0.35, 0.35) * w, ground - h * dice(0.1, 0.8), w * dice(0.08, 0.16), w * dice(0.05, 0.1),
-             hex(0x9aa878), 0.45);
+    cairo_save(cr);
+    path(cr);
+    cairo_clip(cr);
+    // Lichen and cracks.
+    for (int i = 0; i < 7; ++i) {
+        pool(cr, x + dice(-0.4, 0.4) * w, ground - h * dice(0.1, 0.85), w * dice(0.08, 0.18), w * dice(0.05, 0.1), hex(0x9aa070), 0.45);
     }
+    for (int i = 0; i < 2; ++i) {
+        double cx = x + dice(-0.3, 0.3) * w;
+        double cy = ground - h * dice(0.4, 0.9);
+        cairo_move_to(cr, cx, cy);
+        for (int k = 0; k < 4; ++k) {
+            cx += dice(-0.08, 0.08) * w;
+            cy += h * 0.06;
+            cairo_line_to(cr, cx, cy);
+        }
+        set_colour(cr, mix(shade, black, 0.4), 0.6);
+        cairo_set_line_width(cr, 1.4);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
 }
 
 // A broken column, lit on one side, a band of shade where its drum joins.
@@ -172,23 +199,27 @@ void lantern_light(cairo_t* cr, double x, double y, double size, double strength
     story::lantern(cr, x, y, size, 1.0);
 }
 
-// A floating marsh light, and its wavering reflection when `water` is below it.
+// A floating marsh light, and its wavering reflection when there is water below it.
 void wisp(cairo_t* cr, double x, double y, double r, double water_y, Rgb colour) {
-    glow(cr, x, y, r * 7, mix(colour, white, 0.7), colour, 0.8);
-    cairo_arc(cr, x, y, r * 0.7, 0, 2 * kPi);
-    set_colour(cr, mix(colour, white, 0.85));
+    glow(cr, x, y, r * 8, mix(colour, hex(0xfff4d0), 0.5), colour, 0.75);
+    cairo_arc(cr, x, y, r * 0.6, 0, 2 * kPi);
+    set_colour(cr, hex(0xfff6dc));
     cairo_fill(cr);
     if (water_y > 0 && water_y > y) {
-        const double ry = water_y + (water_y - y);
-        for (int i = 0; i < 5; ++i) {
-            const double yy = ry - 8 + i * 4;
-            cairo_move_to(cr, x - r * (2.4 - i * 0.3), yy);
-            cairo_line_to(cr, x + r * (2.4 - i * 0.3), yy);
+        // A smear of light down the still water, broken into a few ripples.
+        const double ry = water_y + (water_y - y) * 0.6;
+        pool(cr, x, ry, r * 2.2, r * 6, colour, 0.35);
+        Dice dice(seedAt(x * 3 + y), kSalt);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        for (int i = 0; i < 4; ++i) {
+            const double yy = ry - r * 3 + i * r * 2 + dice(-1, 1);
+            const double half = r * dice(0.8, 1.8) * (1 - i * 0.15);
+            cairo_move_to(cr, x - half + dice(-2, 2), yy);
+            cairo_line_to(cr, x + half + dice(-2, 2), yy);
+            set_colour(cr, mix(colour, hex(0xfff4d0), 0.4), 0.5 - i * 0.1);
+            cairo_set_line_width(cr, 1.4);
+            cairo_stroke(cr);
         }
-        set_colour(cr, mix(colour, white, 0.5), 0.45);
-        cairo_set_line_width(cr, 1.6);
-        cairo_stroke(cr);
-        pool(cr, x, ry, r * 5, r * 1.6, colour, 0.3);
     }
 }
 
@@ -380,9 +411,31 @@ void willow_ford(const Canvas& canvas) {
         cairo_fill(cr);
     }
     const Canvas shore = land(shore_y, Crest::Bare, 0, 0);
-    fill(cr, shore, 480, 768, hex(0x4e6a40), hex(0x1a2a1a));
+    fill(cr, shore, 480, 768, hex(0x4a6640), hex(0x1a2a1a));
+    story::inside(cr, kFrame, shore, [&] {
+        // Shade under the willows, a lit bend of the bank, and the water's dark lip.
+        pool(cr, 80, 640, 260, 160, hex(0x101c12), 0.5);
+        pool(cr, 944, 640, 260, 160, hex(0x101c12), 0.5);
+        pool(cr, 430, 560, 360, 50, hex(0xd8dca8), 0.14);
+        cairo_set_line_width(cr, 6);
+        story::ground_path(cr, shore_y, -20, kWidth + 20, kHeight + 10);
+        set_colour(cr, hex(0x1a2a1e), 0.5);
+        cairo_stroke(cr);
+    });
     grass(cr, shore, 500, 768, hex(0xc0d090), hex(0x1a2a18), 0.45, 1600, 309);
-    rim(cr, shore, light, hex(0xe8ecc0), 0.35);
+    rim(cr, shore, light, hex(0xe8ecc0), 0.25);
+    // Rushes along the water's edge toward both banks.
+    const Canvas rushes = mask([&](cairo_t* m) {
+        Dice tufts(313, kSalt);
+        for (int i = 0; i < 60; ++i) {
+            const double x = i % 2 == 0 ? tufts(-20, 300) : tufts(724, 1044);
+            const double g = shore_y(x) + tufts(0, 10);
+            const double h = tufts(16, 40);
+            limb(m, {x, g + 3}, {x, g - h * 0.5}, {x + tufts(-6, 6), g - h * 0.9}, {x + tufts(-10, 10), g - h}, 3, 0.6);
+        }
+    });
+    fill(cr, rushes, 440, 560, hex(0x5a7046), hex(0x24361e));
+    rim(cr, rushes, light, hex(0xe0e8b0), 0.4);
     calm(cr, hex(0x2e4242), 0.38);
     edge_woods(cr, {Tree::Willow, hex(0x3a4e32), hex(0x18241a), hex(0x94a868), hex(0xf0f0c0), 0.5, hex(0x7a9090), light, 346, 260, 310});
     corner_banks(cr, hex(0x2e4a30), hex(0x101c14), hex(0xd0e0a8), light, 311);
@@ -417,14 +470,14 @@ void mill_hills(const Canvas& canvas) {
             for (double x = 0; x <= kWidth + 20; x += 40) cairo_line_to(cr, x, y0 + (hill_y(x) - 340) * (1 - i / 10.0) + 10 * std::sin(x / 170 + i));
             for (double x = kWidth + 20; x >= -20; x -= 40) cairo_line_to(cr, x, y1 + (hill_y(x) - 340) * (1 - i / 10.0) + 10 * std::sin(x / 170 + i));
             cairo_close_path(cr);
-            set_colour(cr, tints[i % 5], 0.22);
+            set_colour(cr, tints[i % 5], 0.14);
             cairo_fill(cr);
             if (i % 3 != 1) continue;
             // A hedgerow along the strip's upper edge, darker at the sides than mid-table.
             for (double x = dice(-20, 20); x < kWidth + 20; x += dice(8, 14)) {
                 const double y = y0 + (hill_y(x) - 340) * (1 - i / 10.0) + 10 * std::sin(x / 170 + i);
                 ellipse(cr, x, y - 2, 7 + i * 1.4, 3.5 + i * 0.8);
-                set_colour(cr, hex(0x2e4a28), 0.18 + 0.3 * std::min(1.0, std::abs(x - 512) / 420));
+                set_colour(cr, hex(0x2e4a28), 0.06 + 0.34 * std::pow(std::min(1.0, std::abs(x - 512) / 420), 2));
                 cairo_fill(cr);
             }
         }
@@ -513,12 +566,28 @@ void stones_of_ebb(const Canvas& canvas) {
     story::inside(cr, kFrame, sand, [&] { pool(cr, light.x, 400, 200, 30, hex(0xffe8c8), 0.3); });
     const auto turf_y = [](double x) { return rolling(x, 440, 16, 505) - std::pow((x - 512) / 512, 2) * 60; };
     const Canvas turf = land(turf_y, Crest::Bare, 0, 0);
-    fill(cr, turf, 380, 768, hex(0x6e7a56), hex(0x222a20));
+    fill(cr, turf, 380, 768, hex(0x6a7452), hex(0x222a20));
+    story::inside(cr, kFrame, turf, [&] {
+        // The low sun across the turf, darker hollows, and thrift in flower toward the edges.
+        pool(cr, light.x, 440, 380, 50, hex(0xffd8a8), 0.25);
+        Dice dice(511, kSalt);
+        for (int i = 0; i < 40; ++i) {
+            pool(cr, dice(-40, 1064), dice(450, 768), dice(60, 140), dice(10, 24), hex(0x1e2418), 0.25);
+        }
+        for (int i = 0; i < 160; ++i) {
+            const double x = i % 2 == 0 ? dice(-10, 260) : dice(764, 1034);
+            const double y = dice(440, 768);
+            const double r = 1.5 + (y - 440) / 110;
+            cairo_arc(cr, x, y, r, 0, 2 * kPi);
+            set_colour(cr, mix(hex(0xe890b0), hex(0x8a5070), dice(0, 1)), 0.7);
+            cairo_fill(cr);
+        }
+    });
     grass(cr, turf, 400, 768, hex(0xf0d8a8), hex(0x1e261c), 0.45, 2000, 506);
     rim(cr, turf, light, hex(0xffe0b8), 0.5);
     calm(cr, hex(0x4a4c4c), 0.4);
     // The stones: far ones small on the sand's edge, tall ones at both hands.
-    const Rgb lit = hex(0xd8c0b0), body = hex(0x8a8088), shade = hex(0x3a3440);
+    const Rgb lit = hex(0xc0a498), body = hex(0x564c5c), shade = hex(0x282230);
     const double far_stones[][3] = {{200, 420, 60}, {262, 416, 48}, {770, 410, 52}, {826, 414, 62}};
     for (const auto& s : far_stones) standing_stone(cr, s[0], s[1], s[2], 2, light, mix(lit, body, 0.3), mix(body, hex(0xb0a0b0), 0.3), mix(shade, body, 0.3));
     edge_woods(cr, {Tree::Pine, hex(0x2e3a34), hex(0x161c1a), hex(0x7a7a5a), hex(0xffd8b0), 0.55, hex(0xb0a0b8), light, 392, 230, 507});
@@ -543,18 +612,19 @@ void amber_river(const Canvas& canvas) {
     fill(cr, far, 250, 320, hex(0x9a6a6a), hex(0x7a5a5a));
     rim(cr, far, light, hex(0xffd8a0), 0.6);
     story::mist(cr, kFrame, -100, 1124, 298, 14, hex(0xffc890), 0.5, 603);
-    const auto left_bank = [](double y) { return 470 - (y - 290) * 1.9; };
-    const auto right_bank = [](double y) { return 560 + (y - 290) * 2.1; };
+    // The river bends toward the viewer, widening as it comes.
+    const auto left_bank = [](double y) { return 492 - (y - 290) * 1.3 - 60 * std::sin((y - 290) / 90); };
+    const auto right_bank = [](double y) { return 534 + (y - 290) * 1.5 - 50 * std::sin((y - 290) / 90); };
     const Canvas banks = mask([&](cairo_t* m) {
         cairo_rectangle(m, -20, 290, kWidth + 40, 500);
         cairo_fill(m);
     });
-    fill(cr, banks, 290, 768, hex(0x8a6a40), hex(0x2e2216));
+    fill(cr, banks, 290, 768, hex(0x9a7a40), hex(0x3a2616));
     grass(cr, banks, 300, 768, hex(0xf8d088), hex(0x2a1e12), 0.45, 1800, 604);
     const Canvas river = mask([&](cairo_t* m) {
         cairo_move_to(m, left_bank(290), 290);
-        for (double y = 290; y <= 780; y += 10) cairo_line_to(m, left_bank(y) + 16 * std::sin(y / 40), y);
-        for (double y = 780; y >= 290; y -= 10) cairo_line_to(m, right_bank(y) + 16 * std::sin(y / 37 + 1), y);
+        for (double y = 290; y <= 780; y += 10) cairo_line_to(m, left_bank(y) + 8 * std::sin(y / 23), y);
+        for (double y = 780; y >= 290; y -= 10) cairo_line_to(m, right_bank(y) + 8 * std::sin(y / 19 + 1), y);
         cairo_close_path(m);
         cairo_fill(m);
     });
@@ -562,13 +632,8 @@ void amber_river(const Canvas& canvas) {
     water(cr, river, 290, 768, hex(0xf8c878), hex(0x7a4a2a), hex(0xfff0c0), light.x, 605);
     story::inside(cr, kFrame, river, [&] {
         // The sun's road on the water.
-        cairo_move_to(cr, light.x - 20, 292);
-        cairo_line_to(cr, light.x + 20, 292);
-        cairo_line_to(cr, light.x + 120, 780);
-        cairo_line_to(cr, light.x - 120, 780);
-        cairo_close_path(cr);
-        cairo_set_source(cr, linear(0, 290, 0, 780, {{0.0, hex(0xfff0c0), 0.55}, {1.0, hex(0xffd080), 0.0}}).get());
-        cairo_fill(cr);
+        pool(cr, light.x, 300, 60, 30, hex(0xfff0c0), 0.7);
+        pool(cr, light.x, 420, 90, 150, hex(0xffd890), 0.3);
     });
     // A punt far off on the gold, its pole against the light.
     set_colour(cr, hex(0x3a2418));
@@ -589,10 +654,11 @@ void amber_river(const Canvas& canvas) {
         for (int i = 0; i < 14; ++i) {
             const bool left = i % 2 == 0;
             const double t = dice(0, 1);
-            const double y = 300 + t * 130;
-            const double x = left ? left_bank(y) - dice(20, 140) : right_bank(y) + dice(20, 140);
-            const double r = 20 + t * 40;
-            limb(m, {x, y + r * 1.6}, {x, y + r}, {x, y + r * 0.5}, {x, y}, r * 0.18, r * 0.1);
+            const double foot = 310 + t * 150;
+            const double x = left ? left_bank(foot) - dice(30, 150) : right_bank(foot) + dice(30, 150);
+            const double r = 16 + t * 36;
+            const double y = foot - r * 1.6;
+            limb(m, {x, foot + 2}, {x, y + r}, {x, y + r * 0.5}, {x, y}, r * 0.18, r * 0.1);
             story::crown(m, x, y, r, r * 0.8, 6 + t * 6, seedAt(x * 3 + y));
             crowns.push_back({x, y, r, r * 0.8, 6 + t * 6, seedAt(x * 3 + y)});
         }
@@ -628,10 +694,10 @@ void owlhollow(const Canvas& canvas) {
     rim(cr, mid, light, hex(0xb8ccf0), 0.45);
     story::mist(cr, kFrame, -100, 1124, 392, 18, hex(0x5a7498), 0.4, 707);
     const Canvas floor = land([](double x) { return rolling(x, 400, 6, 708); }, Crest::Bare, 0, 0);
-    fill(cr, floor, 390, 768, hex(0x2e4a58), hex(0x0e1a20));
+    fill(cr, floor, 390, 768, hex(0x3a5a6c), hex(0x142430));
     grass(cr, floor, 400, 768, hex(0x9ab8d0), hex(0x0e1a20), 0.35, 1600, 709);
     story::inside(cr, kFrame, floor, [&] { pool(cr, 700, 430, 380, 70, hex(0x8aa8d0), 0.2); });
-    calm(cr, hex(0x1e3442), 0.35);
+    calm(cr, hex(0x2e4c60), 0.42);
     edge_woods(cr, {Tree::Oak, hex(0x1a2a3e), hex(0x0c141c), hex(0x4a6a8a), hex(0xd0e0ff), 0.6, hex(0x3a5478), light, 398, 240, 710});
     // The old hollow oak at the left edge, its owl awake in the hollow.
     const Canvas oak = mask([](cairo_t* m) {
@@ -707,7 +773,23 @@ void ruins_of_caern(const Canvas& canvas) {
     story::mist(cr, kFrame, -100, 1124, 330, 16, hex(0xe0a0a0), 0.4, 803);
     const auto mid_y = [](double x) { return rolling(x, 380, 14, 804) - std::pow((x - 512) / 512, 2) * 40; };
     const Canvas mid = land(mid_y, Crest::Bare, 0, 0);
-    fill(cr, mid, 330, 768, hex(0x6a6658), hex(0x22201c));
+    fill(cr, mid, 330, 768, hex(0x6e6a56), hex(0x262418));
+    story::inside(cr, kFrame, mid, [&] {
+        // The afterglow lying along the grass, and an old paved way running to the colonnade.
+        pool(cr, 600, 400, 420, 70, hex(0xf0a080), 0.3);
+        Dice flags(812, kSalt);
+        for (int row = 0; row < 9; ++row) {
+            const double y = 400 + row * row * 4.2 + row * 14;
+            const double depth = (y - 390) / 380;
+            const double cx = 610 - row * 20;
+            for (int k = -2; k <= 2; ++k) {
+                const double w = 18 + depth * 60;
+                rounded_rect(cr, cx + k * w * 1.05 - w / 2 + flags(-3, 3), y, w, 5 + depth * 18, 2 + depth * 4);
+                set_colour(cr, mix(hex(0x8a8070), hex(0x4a4438), flags(0, 1)), 0.22 + 0.1 * depth);
+                cairo_fill(cr);
+            }
+        }
+    });
     grass(cr, mid, 370, 768, hex(0xe8c0a0), hex(0x1e1c18), 0.4, 1800, 805);
     rim(cr, mid, light, hex(0xffc8a8), 0.5);
     const Rgb lit = hex(0xe8c4b0), body = hex(0x9a8a88), shade = hex(0x3e3440);
@@ -715,11 +797,12 @@ void ruins_of_caern(const Canvas& canvas) {
     const double gl = mid_y(260) + 8;
     column(cr, 230, gl, 210, 38, 6, light, lit, body, shade);
     column(cr, 350, gl + 10, 110, 34, 16, light, lit, body, shade);
-    cairo_new_path(cr);
-    cairo_arc(cr, 290, gl - 210, 80, kPi, kPi * 1.55);
-    cairo_arc_negative(cr, 290, gl - 210, 50, kPi * 1.62, kPi);
-    cairo_close_path(cr);
-    cairo_set_source(cr, linear(210, 0, 370, 0, {{0.0, shade}, {1.0, body}}).get());
+    // A fallen drum at the broken column's foot.
+    ellipse(cr, 395, gl + 4, 24, 12);
+    set_colour(cr, shade);
+    cairo_fill(cr);
+    rounded_rect(cr, 370, gl - 8, 50, 22, 6);
+    cairo_set_source(cr, linear(0, gl - 8, 0, gl + 14, {{0.0, mix(lit, body, 0.4)}, {1.0, shade}}).get());
     cairo_fill(cr);
     const double gr = mid_y(780) + 10;
     const double cols[][3] = {{690, 150, 12}, {755, 200, 8}, {820, 110, 22}, {885, 180, 10}};
@@ -733,15 +816,34 @@ void ruins_of_caern(const Canvas& canvas) {
     // Fallen blocks in the grass.
     Dice dice(808, kSalt);
     for (int i = 0; i < 6; ++i) {
-        const double x = i < 3 ? dice(20, 300) : dice(720, 1000);
-        const double y = dice(560, 700);
-        const double w = dice(40, 80);
-        rounded_rect(cr, x, y, w, w * 0.45, 4);
-        cairo_set_source(cr, linear(x, y, x + w * 0.4, y + w * 0.45, {{0.0, mix(lit, body, 0.5)}, {1.0, shade}}).get());
+        const double x = i < 3 ? dice(60, 260) : dice(760, 940);
+        const double y = dice(560, 690);
+        const double w = dice(50, 90);
+        const double h = w * dice(0.35, 0.5);
+        const double tilt = dice(-6, 6);
+        pool(cr, x + w * 0.55, y + h + 2, w * 0.7, h * 0.3, hex(0x100c0a), 0.5);
+        // A squared block half sunk in the turf: its lit top, its face, moss on it.
+        cairo_move_to(cr, x, y + tilt * 0.5);
+        cairo_line_to(cr, x + w * 0.2, y - h * 0.35 + tilt * 0.5);
+        cairo_line_to(cr, x + w * 1.1, y - h * 0.35 - tilt * 0.5);
+        cairo_line_to(cr, x + w, y - tilt * 0.5);
+        cairo_close_path(cr);
+        set_colour(cr, mix(lit, body, 0.35));
         cairo_fill(cr);
+        cairo_move_to(cr, x, y + tilt * 0.5);
+        cairo_line_to(cr, x + w, y - tilt * 0.5);
+        cairo_line_to(cr, x + w * 1.1, y - h * 0.35 - tilt * 0.5);
+        cairo_line_to(cr, x + w * 1.1, y + h * 0.6);
+        cairo_line_to(cr, x + w, y + h);
+        cairo_line_to(cr, x, y + h);
+        cairo_close_path(cr);
+        cairo_set_source(cr, linear(0, y, 0, y + h, {{0.0, body}, {1.0, shade}}).get());
+        cairo_fill(cr);
+        pool(cr, x + w * dice(0.2, 0.8), y - h * 0.1, w * 0.3, h * 0.25, hex(0x6a7a44), 0.7);
+        ivy(cr, x, y + h * 0.6, x + w, y + h, 5, hex(0x4a6038), seedAt(x + y));
     }
     calm(cr, hex(0x3e3a3a), 0.35);
-    edge_woods(cr, {Tree::Birch, hex(0x2e3030), hex(0x141416), hex(0x8a7a6a), hex(0xffc8a8), 0.55, hex(0x8a7088), light, 392, 180, 809});
+    edge_woods(cr, {Tree::Birch, hex(0x2e3030), hex(0x141416), hex(0x8a7a6a), hex(0xffc8a8), 0.55, hex(0x8a7088), light, 392, 130, 809});
     corner_banks(cr, hex(0x34382a), hex(0x121410), hex(0xf8c0a0), light, 810);
     finish(canvas, cr, 0.55, 811);
 }
@@ -832,14 +934,22 @@ void lantern_marsh(const Canvas& canvas) {
     });
     fill(cr, tussocks, 330, 768, hex(0x2e4a3a), hex(0x0e1c16));
     rim(cr, tussocks, light, hex(0xa8d0b0), 0.4);
-    calm(cr, hex(0x16302e), 0.3);
+    story::mist(cr, kFrame, -100, 1124, 372, 16, hex(0x6a9a88), 0.3, 1011);
+    story::mist(cr, kFrame, -100, 1124, 470, 22, hex(0x5a8a78), 0.2, 1012);
+    calm(cr, hex(0x24443e), 0.36);
     edge_woods(cr, {Tree::Dead, hex(0x1a2a2a), hex(0x0c1414), hex(0x3a5a50), hex(0xb8e0c8), 0.45, hex(0x3a5a50), light, 346, 220, 1007});
     corner_banks(cr, hex(0x1e3a30), hex(0x0a1410), hex(0xa8d8b8), light, 1008);
     // The lights: warm ones drifting at the edges and out over the water near the horizon.
     const double wisps[][3] = {{90, 250, 7}, {170, 330, 5}, {290, 300, 4}, {400, 318, 3}, {640, 310, 3.5},
                                {760, 290, 5}, {900, 240, 7}, {960, 360, 6}, {60, 470, 8}, {950, 520, 8}};
-    for (const auto& w : wisps) wisp(cr, w[0], w[1], w[2], 332 + (w[1] > 332 ? w[1] - 300 : 0), hex(0xffc870));
-    lantern_light(cr, 990, 170, 14, 0.9);
+    for (const auto& w : wisps) wisp(cr, w[0], w[1], w[2] * 1.5, w[1] < 332 ? 336 : w[1] + 40, hex(0xffb850));
+    // A lantern hung from the dead tree's bough at the right.
+    cairo_move_to(cr, 985, 120);
+    cairo_line_to(cr, 985, 152);
+    set_colour(cr, hex(0x1a1410));
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    lantern_light(cr, 985, 170, 18, 0.9);
     lights(cr, 20, 200, 1004, 600, 30, hex(0xc8f0a0), 0.7, 1009);
     finish(canvas, cr, 0.5, 1010);
 }
@@ -859,7 +969,7 @@ void tower_of_runes(const Canvas& canvas) {
     // The crag, and the tower on it.
     const auto crag_y = [](double x) { return rolling(x, 380, 10, 1105) - 110 * std::exp(-std::pow((x - 770) / 150, 2)); };
     const Canvas crag = land(crag_y, Crest::Bare, 0, 0);
-    fill(cr, crag, 260, 768, hex(0x4e4070), hex(0x18142a));
+    fill(cr, crag, 260, 768, hex(0x5a4c80), hex(0x201a34));
     grass(cr, crag, 300, 768, hex(0xc8b0e8), hex(0x14101e), 0.35, 1600, 1106);
     rim(cr, crag, light, hex(0xe8d0ff), 0.45);
     const double tx = 770, tg = crag_y(770) + 8, th = 200, tw = 56;
@@ -908,12 +1018,15 @@ void tower_of_runes(const Canvas& canvas) {
     const double runes[][4] = {{680, 170, 2, 11}, {860, 150, 4, 12}, {650, 280, 7, 9}, {900, 250, 9, 10},
                                {200, 190, 1, 10}, {330, 150, 11, 9}, {120, 290, 6, 10}};
     for (const auto& r : runes) story::glowing_rune(cr, static_cast<int>(r[2]), r[0], r[1], r[3], 0.7);
-    calm(cr, hex(0x2e2648), 0.35);
+    calm(cr, hex(0x453a6a), 0.42);
     edge_woods(cr, {Tree::Pine, hex(0x221c3a), hex(0x0e0c1a), hex(0x5a4a8a), hex(0xe0c8ff), 0.5, hex(0x5a4a80), light, 382, 190, 1107});
     corner_banks(cr, hex(0x2a2444), hex(0x0e0c18), hex(0xd8c0ff), light, 1108);
     lights(cr, 600, 100, 1020, 420, 24, hex(0xf0d8ff), 0.6, 1109);
     finish(canvas, cr, 0.5, 1110);
 }
+
+// The Heartwood's roots, left to right: side, reach from the middle, where they sink.
+constexpr double kHeartRoots[][3] = {{-1, 262, 522}, {-1, 170, 534}, {-1, 80, 544}, {1, 90, 546}, {1, 180, 536}, {1, 266, 526}};
 
 // 12: The Heartwood: the great ancient tree itself, its golden crown over everything, the
 // light of the heart glowing through the air, roots running out to the table's edges.
@@ -929,17 +1042,29 @@ void heartwood(const Canvas& canvas) {
     const Canvas meadow = land([](double x) { return rolling(x, 372, 8, 1204); }, Crest::Bare, 0, 0);
     fill(cr, meadow, 360, 768, hex(0x8a8a48), hex(0x2e2a14));
     grass(cr, meadow, 380, 768, hex(0xfff0a0), hex(0x2a2410), 0.45, 2200, 1205);
-    story::rays(cr, light, kPi * 0.15, kPi * 0.85, 11, 800, hex(0xfff4c8), 0.1);
+    story::rays(cr, light, kPi * 0.15, kPi * 0.85, 11, 800, hex(0xfff4c8), 0.06);
     // The great tree: a broad trunk behind the table's middle, roots running out across
     // the meadow, a crown spreading over the whole sky band.
     const Canvas trunk = mask([](cairo_t* m) {
-        limb(m, {512, 500}, {500, 380}, {522, 250}, {512, 120}, 230, 120);
-        // Roots flaring out of the foot and sinking into the ground.
-        const double roots[][3] = {{-1, 250, 520}, {1, 270, 515}, {-1, 150, 540}, {1, 160, 545}};
-        for (const auto& r : roots) {
-            const double s = r[0];
-            limb(m, {512 + s * 60, 430}, {512 + s * 120, 470}, {512 + s * r[1] * 0.7, r[2] - 30}, {512 + s * r[1], r[2]}, 90, 4);
+        // The bole flares into its roots where it meets the ground.
+        cairo_move_to(m, 452, 110);
+        cairo_curve_to(m, 440, 250, 450, 360, 420, 430);
+        cairo_curve_to(m, 390, 490, 320, 515, 250, 530);
+        for (const auto& r : kHeartRoots) {
+            if (r[0] > 0) continue;
+            cairo_line_to(m, 512 - r[1], r[2] + 4);
         }
+        cairo_line_to(m, 512, 548);
+        for (int i = static_cast<int>(std::size(kHeartRoots)) - 1; i >= 0; --i) {
+            const auto& r = kHeartRoots[i];
+            if (r[0] < 0) continue;
+            cairo_line_to(m, 512 + r[1], r[2] + 4);
+        }
+        cairo_line_to(m, 780, 530);
+        cairo_curve_to(m, 700, 515, 630, 490, 604, 430);
+        cairo_curve_to(m, 576, 360, 584, 250, 572, 110);
+        cairo_close_path(m);
+        cairo_fill(m);
         // Boughs into the crown.
         limb(m, {512, 200}, {420, 150}, {330, 140}, {220, 90}, 60, 20);
         limb(m, {512, 200}, {600, 150}, {700, 130}, {810, 90}, 60, 20);
@@ -958,11 +1083,24 @@ void heartwood(const Canvas& canvas) {
             cairo_set_line_width(cr, dice(1.5, 4));
             cairo_stroke(cr);
         }
+        // The roots' ridges running down into the turf.
+        for (const auto& r : kHeartRoots) {
+            const double s = r[0];
+            cairo_move_to(cr, 512 + s * 40, 380);
+            cairo_curve_to(cr, 512 + s * 60, 450, 512 + s * r[1] * 0.6, r[2] - 20, 512 + s * r[1], r[2] + 6);
+            set_colour(cr, hex(0x2a1c10), 0.45);
+            cairo_set_line_width(cr, 10);
+            cairo_stroke_preserve(cr);
+            set_colour(cr, hex(0xc89a60), 0.3);
+            cairo_set_line_width(cr, 3);
+            cairo_stroke(cr);
+        }
         // The heart's light on the bark, and the rune carved there.
         pool(cr, 512, 300, 90, 110, hex(0xffd890), 0.35);
     });
     rim(cr, trunk, {300, 100}, hex(0xffe8b0), 0.5, 3, 1);
-    story::mist(cr, kFrame, 200, 824, 530, 22, hex(0x6a6a34), 0.6, 1212);
+    // The roots sink into the turf.
+    story::mist(cr, kFrame, 220, 804, 540, 14, hex(0x5e5a2c), 0.55, 1212);
     story::glowing_rune(cr, 12, 512, 300, 22, 0.8);
     std::vector<Crown> crowns;
     const Canvas canopy = mask([&](cairo_t* m) {

@@ -218,26 +218,32 @@ void near_tree(cairo_t* m, Tree kind, double edge, double in, double reach, std:
         limb(m, {x - in * 20, 800}, {x + in * 10, 600}, {x + in * 20, 400}, fork, trunk, trunk * 0.6);
         // A root flaring out at the foot.
         limb(m, {x, 760}, {x + in * 40, 760}, {x + in * 70, 780}, {x + in * 110, 800}, trunk * 0.45, 6);
-        for (int i = 0; i < 3; ++i) {
-            const Pt end{x + in * reach * dice(0.55, 1.0), dice(40, 200)};
-            limb(m, fork, {fork.x + in * 40, fork.y - 40}, {end.x - in * 60, end.y + 30}, end, trunk * 0.35, trunk * 0.1);
-            if (kind != Tree::Willow) add_crown(end.x, end.y, dice(80, 120), dice(55, 80), kind == Tree::Birch ? 10 : 14);
-        }
         if (kind == Tree::Willow) {
-            // A dome of crown and a curtain of strands falling from it.
-            add_crown(x + in * reach * 0.45, 60, reach * 0.6, 110, 12);
-            for (int i = 0; i < 40; ++i) {
-                const double sx = x + in * reach * dice(-0.1, 1.0);
-                const double sy = dice(60, 150);
-                const double len = dice(160, 380) * (1.1 - std::abs(sx - x) / reach * 0.5);
-                const double sway = dice(-12, 12);
-                limb(m, {sx, sy}, {sx + sway * 0.2, sy + len * 0.4}, {sx + sway, sy + len * 0.8}, {sx + sway, sy + len}, 5, 2);
-                for (double t = 0.1; t < 1.0; t += 0.06) {
-                    leaf_path(m, sx + sway * t, sy + len * t, 13, 4, kPi / 2 + dice(-0.5, 0.5));
+            // Boughs arching up into a row of crowns, and a curtain of strands falling from them.
+            for (int i = 0; i < 3; ++i) {
+                const double u = 0.2 + i * 0.35;
+                const Pt end{x + in * reach * u, 70.0 + i * 25};
+                limb(m, fork, {fork.x + in * reach * u * 0.2, fork.y - 90}, {end.x - in * 30, end.y + 50}, end, trunk * 0.4, trunk * 0.15);
+                add_crown(end.x, end.y - 10, reach * 0.36, 62, 12);
+            }
+            for (int i = 0; i < 46; ++i) {
+                const double u = dice(-0.1, 1.05);
+                const double sx = x + in * reach * u;
+                const double sy = 80 + u * 60 + dice(0, 30);
+                const double len = dice(180, 420) * (1.1 - u * 0.45);
+                const double sway = dice(-14, 14);
+                limb(m, {sx, sy}, {sx + sway * 0.2, sy + len * 0.4}, {sx + sway, sy + len * 0.8}, {sx + sway, sy + len}, 4, 1.5);
+                for (double t = 0.05; t < 1.0; t += 0.045) {
+                    leaf_path(m, sx + sway * t * t, sy + len * t, 15, 4.5, kPi / 2 + dice(-0.6, 0.6));
                     cairo_fill(m);
                 }
             }
         } else {
+            for (int i = 0; i < 3; ++i) {
+                const Pt end{x + in * reach * dice(0.55, 1.0), dice(40, 200)};
+                limb(m, fork, {fork.x + in * 40, fork.y - 40}, {end.x - in * 60, end.y + 30}, end, trunk * 0.35, trunk * 0.1);
+                add_crown(end.x, end.y, dice(80, 120), dice(55, 80), kind == Tree::Birch ? 10 : 14);
+            }
             for (int i = 0; i < 4; ++i) add_crown(x + in * dice(-40, reach * 0.5), dice(-60, 160), dice(90, 130), dice(60, 90), 14);
         }
         return;
@@ -265,8 +271,8 @@ void far_tree(cairo_t* m, Tree kind, double x, double ground, double height, std
     default: {
         const double trunk = height * (kind == Tree::Birch ? 0.05 : 0.08);
         limb(m, {x, ground + 4}, {x, ground - height * 0.3}, {x, ground - height * 0.5}, {x, ground - height * 0.6}, trunk, trunk * 0.6);
-        const double r = height * (kind == Tree::Pine ? 0.3 : 0.26);
-        const Crown c{x, ground - height * 0.68, r, r * (kind == Tree::Pine ? 0.45 : 0.85), std::max(5.0, height * 0.04), seed};
+        const double r = height * (kind == Tree::Pine ? 0.32 : 0.33);
+        const Crown c{x, ground - height * 0.62, r, r * (kind == Tree::Pine ? 0.45 : 0.85), std::max(5.0, height * 0.04), seed};
         story::crown(m, c.x, c.y, c.rx, c.ry, c.leaf, c.seed);
         crowns.push_back(c);
         if (kind == Tree::Willow) {
