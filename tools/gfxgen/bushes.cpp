@@ -91,8 +91,8 @@ Canvas grass_kind() {
     Canvas out(210, 200);
     const double x = 105;
     const double ground = 194;
-    const Tones back{hex(0x8fa860), hex(0x4f6e3a), hex(0x243c22), hex(0xe8e6a8)};
-    const Tones front{hex(0xb8c878), hex(0x6e8c44), hex(0x2e4a26), hex(0xf4efb8)};
+    const Tones back{hex(0x7e9656), hex(0x46623a), hex(0x203620), hex(0xe0e0a4)};
+    const Tones front{hex(0xa0b46a), hex(0x5e7c40), hex(0x284224), hex(0xeeeab4)};
     for (int rank = 0; rank < 2; ++rank) {
         Dice dice(31 + static_cast<std::uint32_t>(rank), kSalt);
         const Canvas mask = mask_of(out, [&](cairo_t* m) {
@@ -123,7 +123,7 @@ Canvas reeds_kind() {
     Canvas out(170, 320);
     const double x = 85;
     const double ground = 314;
-    const Tones blades{hex(0x9aa86a), hex(0x56693e), hex(0x22301e), hex(0xe6e2aa)};
+    const Tones blades{hex(0x7a8a58), hex(0x42553a), hex(0x18261c), hex(0xd0d8a0)};
     Dice dice(41, kSalt);
     std::vector<Pt> heads;
     const Canvas mask = mask_of(out, [&](cairo_t* m) {
@@ -148,7 +148,7 @@ Canvas reeds_kind() {
     for (const Pt& p : heads) {
         // The brown velvet heads, lit on their left.
         rounded_rect(cr, p.x - 5.5, p.y - 24, 11, 40, 5.5);
-        cairo_set_source(cr, linear(p.x - 6, 0, p.x + 6, 0, {{0.0, hex(0xa4744a)}, {0.5, hex(0x6a4228)}, {1.0, hex(0x34200f)}}).get());
+        cairo_set_source(cr, linear(p.x - 6, 0, p.x + 6, 0, {{0.0, hex(0x8a6040)}, {0.5, hex(0x583622)}, {1.0, hex(0x2a1a0e)}}).get());
         cairo_fill(cr);
         cairo_move_to(cr, p.x, p.y - 24);
         cairo_line_to(cr, p.x, p.y - 36);
@@ -207,8 +207,8 @@ Canvas hanging_kind(int w, int h, const Tones& leaves, Rgb bark, std::uint32_t s
 Canvas shrub_kind() {
     Canvas out(250, 200);
     const double ground = 194;
-    const Tones back{hex(0x6a8a4a), hex(0x35552e), hex(0x16281a), hex(0xd8e0a0)};
-    const Tones front{hex(0x8fae5e), hex(0x4a6e38), hex(0x1e3420), hex(0xeef0b8)};
+    const Tones back{hex(0x5e7a44), hex(0x2e4a2a), hex(0x142418), hex(0xd0d8a0)};
+    const Tones front{hex(0x7e9a54), hex(0x426232), hex(0x1a2e1c), hex(0xe6e8b4)};
     const Canvas rear = mask_of(out, [&](cairo_t* m) {
         story::crown(m, 125, ground - 78, 100, 64, 14, 51);
         limb(m, {125, ground + 4}, {120, ground - 20}, {128, ground - 40}, {125, ground - 60}, 12, 6);
@@ -229,7 +229,7 @@ Canvas shrub_kind() {
         const double fy = ground - 70 + std::sin(a) * 70 * r;
         // Brighter blossoms toward the light, dusky ones in the shade.
         const double lit = std::clamp(0.5 - (fx - 125) / 250 - (fy - (ground - 70)) / 160, 0.0, 1.0);
-        story::flower(cr, fx, fy, dice(5, 8), 5, mix(hex(0x9a6478), hex(0xf6d2dc), lit), mix(hex(0x8a6a20), hex(0xf2d060), lit),
+        story::flower(cr, fx, fy, dice(5, 8), 5, mix(hex(0x7a5064), hex(0xe8c0cc), lit), mix(hex(0x7a5a1c), hex(0xe8c458), lit),
                       dice(0, 6));
     }
     return out;
@@ -271,7 +271,7 @@ Canvas willow_kind() {
     Canvas out(250, 330);
     const double x = 125;
     const double top = 6;
-    const Tones t{hex(0xc4d07a), hex(0x7a9a48), hex(0x304a26), hex(0xf2f0b0)};
+    const Tones t{hex(0x9aac64), hex(0x58743a), hex(0x22361e), hex(0xe0e4a4)};
     for (int rank = 0; rank < 2; ++rank) {
         Dice dice(71 + static_cast<std::uint32_t>(rank), kSalt);
         const Canvas mask = mask_of(out, [&](cairo_t* m) {
