@@ -272,6 +272,24 @@ void peaks(cairo_t* cr, double base, double height, double x0, double x1, double
     rim(cr, range, light, mix(snow, white, 0.3), 0.5, 1.5);
 }
 
+// A few birds far off, wings up in shallow vees.
+void birds(cairo_t* cr, double x, double y, int count, double size, Rgb colour, std::uint32_t seed) {
+    Dice dice(seed, kSalt);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < count; ++i) {
+        const double bx = x + dice(-1, 1) * size * 6;
+        const double by = y + dice(-1, 1) * size * 3;
+        const double s = size * dice(0.6, 1.1);
+        const double lift = dice(0.3, 0.7);
+        cairo_move_to(cr, bx - s, by - s * lift);
+        cairo_curve_to(cr, bx - s * 0.6, by - s * lift * 1.2, bx - s * 0.2, by - s * 0.3, bx, by);
+        cairo_curve_to(cr, bx + s * 0.2, by - s * 0.3, bx + s * 0.6, by - s * lift * 1.2, bx + s, by - s * lift);
+        set_colour(cr, colour, 0.7);
+        cairo_set_line_width(cr, std::max(1.0, s * 0.18));
+        cairo_stroke(cr);
+    }
+}
+
 // Fireflies or motes: tiny lights with halos.
 void lights(cairo_t* cr, double x0, double y0, double x1, double y1, int count, Rgb colour, double alpha, std::uint32_t seed) {
     story::motes(cr, x0, y0, x1, y1, count, colour, alpha, seed);
@@ -314,8 +332,8 @@ void mossy_gate(const Canvas& canvas) {
 void fernwood(const Canvas& canvas) {
     cairo_t* cr = canvas.cr();
     const Pt light{520, 120};
-    sky(cr, {{0.0, hex(0x7e9a6a)}, {0.5, hex(0xc4d09a)}, {1.0, hex(0xb8c88a)}}, 420);
-    sun(cr, light, 0, hex(0xfffae0), hex(0xe8f0a8), 600, 0.8);
+    sky(cr, {{0.0, hex(0x728e60)}, {0.5, hex(0xb2c088)}, {1.0, hex(0xa6b67a)}}, 420);
+    sun(cr, light, 0, hex(0xfffae0), hex(0xe8f0a8), 600, 0.65);
     // Ranks of trunks, paler and thinner with distance, mist between them.
     const double ranks[][4] = {{0.22, 16, 34, 201}, {0.45, 26, 60, 202}, {0.7, 40, 90, 203}};
     for (const auto& r : ranks) {
@@ -355,7 +373,7 @@ void fernwood(const Canvas& canvas) {
     // Small far lanterns along the path, where it goes into the light.
     lantern_light(cr, 452, 398, 9, 0.7);
     lantern_light(cr, 575, 392, 8, 0.6);
-    edge_woods(cr, {Tree::Oak, hex(0x2a3e26), hex(0x141e12), hex(0x6a8a4a), hex(0xf0f4b8), 0.55, hex(0xb8c89a), light, 404, 250, 207});
+    edge_woods(cr, {Tree::Oak, hex(0x2a3e26), hex(0x141e12), hex(0x6a8a4a), hex(0xf0f4b8), 0.55, hex(0xb8c89a), light, 404, 250, 207, false});
     // Ferns crowd the floor at both hands.
     const Canvas ferns = mask([&](cairo_t* m) {
         Dice dice(208, kSalt);
@@ -527,6 +545,7 @@ void mill_hills(const Canvas& canvas) {
     cairo_arc(cr, hub.x, hub.y, 4, 0, 2 * kPi);
     set_colour(cr, hex(0x3a2a1a));
     cairo_fill(cr);
+    birds(cr, 300, 190, 5, 7, hex(0x3a4a5a), 412);
     calm(cr, hex(0x46603a), 0.42);
     edge_woods(cr, {Tree::Oak, hex(0x34522e), hex(0x1a2c18), hex(0x8ab05a), hex(0xfff4c0), 0.65, hex(0x9ab0b0), light, 350, 210, 407});
     corner_banks(cr, hex(0x42602e), hex(0x1a2a16), hex(0xf4f0b0), light, 408);
@@ -585,6 +604,7 @@ void stones_of_ebb(const Canvas& canvas) {
     });
     grass(cr, turf, 400, 768, hex(0xf0d8a8), hex(0x1e261c), 0.45, 2000, 506);
     rim(cr, turf, light, hex(0xffe0b8), 0.5);
+    birds(cr, 560, 200, 4, 6, hex(0x4a3a50), 512);
     calm(cr, hex(0x4a4c4c), 0.4);
     // The stones: far ones small on the sand's edge, tall ones at both hands.
     const Rgb lit = hex(0xc0a498), body = hex(0x564c5c), shade = hex(0x282230);
@@ -877,15 +897,17 @@ void misty_fells(const Canvas& canvas) {
     rim(cr, moor, light, hex(0xf8f4e8), 0.45);
     story::mist(cr, kFrame, -100, 1124, 440, 26, hex(0xd0d8e0), 0.35, 908);
     // The cairn: stones heaped smaller to the top.
-    double y = 540;
+    double y = moor_y(770) + 34;
+    pool(cr, 775, y, 50, 8, hex(0x14161a), 0.5);
     for (int i = 0; i < 6; ++i) {
-        const double w = 70 - i * 10;
-        const double h = 20 - i * 1.5;
-        rounded_rect(cr, 880 - w / 2 + (i % 2) * 4, y - h, w, h, h * 0.45);
+        const double w = 48 - i * 7;
+        const double h = 14 - i * 1.0;
+        rounded_rect(cr, 770 - w / 2 + (i % 2) * 3, y - h, w, h, h * 0.45);
         cairo_set_source(cr, linear(0, y - h, 0, y, {{0.0, hex(0xb8bcc0)}, {1.0, hex(0x4a4e58)}}).get());
         cairo_fill(cr);
         y -= h - 1;
     }
+    birds(cr, 420, 120, 3, 8, hex(0x4a5460), 912);
     calm(cr, hex(0x4a5058), 0.4);
     edge_woods(cr, {Tree::Fir, hex(0x2e3c44), hex(0x161c22), hex(0x6a7a84), hex(0xf4f4e8), 0.5, hex(0xb0bcc8), light, 418, 200, 909});
     corner_banks(cr, hex(0x4a3e48), hex(0x18161c), hex(0xe8d8e8), light, 910);
@@ -972,6 +994,24 @@ void tower_of_runes(const Canvas& canvas) {
     fill(cr, crag, 260, 768, hex(0x5a4c80), hex(0x201a34));
     grass(cr, crag, 300, 768, hex(0xc8b0e8), hex(0x14101e), 0.35, 1600, 1106);
     rim(cr, crag, light, hex(0xe8d0ff), 0.45);
+    // The old way up to the tower, and boulders at both hands.
+    path(cr, {{180, 800}, {260, 660}, {470, 520}, {640, 430}, {730, 365}, {770, crag_y(770) + 6}}, 70, 6, hex(0x9a88b8),
+         hex(0x4a3e66), 0.35);
+    {
+        Dice dice(1111, kSalt);
+        for (int i = 0; i < 8; ++i) {
+            const double x = i % 2 == 0 ? dice(40, 250) : dice(780, 990);
+            const double g = dice(470, 700);
+            const double w = dice(30, 70) * (0.6 + (g - 470) / 460);
+            pool(cr, x + w * 0.3, g + 2, w * 1.1, w * 0.2, hex(0x0e0a18), 0.5);
+            cairo_move_to(cr, x - w, g);
+            cairo_curve_to(cr, x - w, g - w * 0.7, x - w * 0.2, g - w * 0.9, x + w * 0.3, g - w * 0.75);
+            cairo_curve_to(cr, x + w * 0.9, g - w * 0.6, x + w, g - w * 0.2, x + w * 0.9, g);
+            cairo_close_path(cr);
+            cairo_set_source(cr, linear(x - w, g - w, x + w, g, {{0.0, hex(0x6a5a90)}, {0.45, hex(0x3a3058)}, {1.0, hex(0x1a1428)}}).get());
+            cairo_fill(cr);
+        }
+    }
     const double tx = 770, tg = crag_y(770) + 8, th = 200, tw = 56;
     const Canvas tower = mask([&](cairo_t* m) {
         cairo_move_to(m, tx - tw / 2 - 6, tg);
@@ -990,6 +1030,7 @@ void tower_of_runes(const Canvas& canvas) {
         cairo_close_path(m);
         cairo_fill(m);
     });
+    glow(cr, tx, tg - th * 0.6, 260, hex(0xe8c8ff), hex(0x8a5ac8), 0.35);
     lay(cr, tower, linear(tx - tw / 2, 0, tx + tw / 2, 0, {{0.0, hex(0x6a5a8a)}, {0.5, hex(0x9a88b0)}, {1.0, hex(0x4a3a66)}}));
     story::inside(cr, kFrame, tower, [&] {
         set_colour(cr, hex(0x2a2040), 0.5);

@@ -295,6 +295,7 @@ void edge_woods(cairo_t* cr, const Woods& w) {
     // ones framing the table, dark against the light.
     crowns.clear();
     const Canvas far = mask([&](cairo_t* m) {
+        if (!w.far_trees) return;
         for (const double in : {1.0, -1.0}) {
             const double edge = in > 0 ? 0.0 : kWidth;
             for (int i = 0; i < 4; ++i) {

@@ -67,6 +67,7 @@ struct Woods {
     double horizon;     // where the far trees stand
     double reach;       // how far the near crowns spread in from the edges
     std::uint32_t seed;
+    bool far_trees = true;  // a rank of smaller trees off on the far ground
 };
 void edge_woods(cairo_t* cr, const Woods& w);
 
