@@ -54,6 +54,12 @@ void root_shade(const Canvas& out, const Canvas& mask, double y0, double y1, Rgb
     cairo_restore(cr);
 }
 
+// The soft shade a ground plant casts where it stands, so it sits on the ground it is
+// placed on.
+void contact_shadow(const Canvas& out, double x, double ground, double rx) {
+    story::pool(out.cr(), x, ground - 2, rx, rx * 0.16, hex(0x0a0e08), 0.55);
+}
+
 using MaskDraw = std::function<void(cairo_t*)>;
 
 Canvas mask_of(const Canvas& like, const MaskDraw& draw) { return silhouette(draw, like.width(), like.height()); }
@@ -67,6 +73,7 @@ Canvas fern_kind(int w, int h, const Tones& back, const Tones& front, double spr
     const double ground = h - 6.0;
     const double tall = h * 0.78;
     Dice dice(seed, kSalt);
+    contact_shadow(out, x, ground, w * 0.3);
     const Canvas rear = mask_of(out, [&](cairo_t* m) {
         for (int i = 0; i < 5; ++i) {
             const double lean = (i - 2) * spread * 0.5 + dice(-8, 8);
@@ -91,6 +98,7 @@ Canvas grass_kind() {
     Canvas out(210, 200);
     const double x = 105;
     const double ground = 194;
+    contact_shadow(out, x, ground, 60);
     const Tones back{hex(0x7e9656), hex(0x46623a), hex(0x203620), hex(0xe0e0a4)};
     const Tones front{hex(0xa0b46a), hex(0x5e7c40), hex(0x284224), hex(0xeeeab4)};
     for (int rank = 0; rank < 2; ++rank) {
@@ -124,6 +132,7 @@ Canvas reeds_kind() {
     const double x = 85;
     const double ground = 314;
     const Tones blades{hex(0x7a8a58), hex(0x42553a), hex(0x18261c), hex(0xd0d8a0)};
+    contact_shadow(out, x, ground, 56);
     Dice dice(41, kSalt);
     std::vector<Pt> heads;
     const Canvas mask = mask_of(out, [&](cairo_t* m) {
@@ -203,32 +212,50 @@ Canvas hanging_kind(int w, int h, const Tones& leaves, Rgb bark, std::uint32_t s
     return out;
 }
 
-// A low shrub: a rounded crown of leaves, flowers over the lit side.
+// A low shrub: a dome of loose leaves in three depths over a few stems, flowers over the
+// lit side.
 Canvas shrub_kind() {
-    Canvas out(250, 200);
-    const double ground = 194;
-    const Tones back{hex(0x5e7a44), hex(0x2e4a2a), hex(0x142418), hex(0xd0d8a0)};
-    const Tones front{hex(0x7e9a54), hex(0x426232), hex(0x1a2e1c), hex(0xe6e8b4)};
-    const Canvas rear = mask_of(out, [&](cairo_t* m) {
-        story::crown(m, 125, ground - 78, 100, 64, 14, 51);
-        limb(m, {125, ground + 4}, {120, ground - 20}, {128, ground - 40}, {125, ground - 60}, 12, 6);
-    });
-    paint_layer(out, rear, back, 0.35);
-    const Canvas near = mask_of(out, [&](cairo_t* m) {
-        story::crown(m, 95, ground - 52, 62, 44, 12, 52);
-        story::crown(m, 160, ground - 56, 64, 46, 12, 53);
-    });
-    paint_layer(out, near, front, 0.6);
-    root_shade(out, near, ground - 40, ground, hex(0x101c12), 0.7);
+    Canvas out(250, 150);
+    const double cx = 125;
+    const double ground = 144;
+    contact_shadow(out, cx, ground, 100);
+    const Tones depths[] = {{hex(0x4e6a3e), hex(0x2a4428), hex(0x122016), hex(0xc8d098)},
+                            {hex(0x6a8a4c), hex(0x3a5a30), hex(0x16281a), hex(0xdce0a8)},
+                            {hex(0x8aa85e), hex(0x4a6e38), hex(0x1c321e), hex(0xeef0b8)}};
+    for (int d = 0; d < 3; ++d) {
+        Dice dice(51 + static_cast<std::uint32_t>(d), kSalt);
+        const Canvas mask = mask_of(out, [&](cairo_t* m) {
+            if (d == 0) {
+                for (const double sx : {-34.0, -8.0, 20.0, 40.0}) {
+                    limb(m, {cx + sx * 0.3, ground + 4}, {cx + sx * 0.4, ground - 20}, {cx + sx, ground - 44}, {cx + sx * 1.3, ground - 80}, 7, 3);
+                }
+            }
+            // Leaves spread over a dome, the front ones lower and toward the viewer.
+            const double rx = 104 - d * 14;
+            const double ry = 80 - d * 14;
+            const double base = ground - 12 + d * 4;
+            for (int i = 0; i < 260; ++i) {
+                const double a = dice(-kPi, 0);
+                const double r = std::sqrt(dice(0.0, 1.0));
+                const double lx = cx + std::cos(a) * rx * r;
+                const double ly = base + std::sin(a) * ry * r;
+                const double out_angle = std::atan2(ly - (base + 10), lx - cx) + dice(-0.7, 0.7);
+                leaf_path(m, lx, ly, dice(13, 20), dice(6, 9), out_angle);
+                cairo_fill(m);
+            }
+        });
+        paint_layer(out, mask, depths[d], 0.25 + d * 0.2);
+        if (d == 2) root_shade(out, mask, ground - 40, ground, hex(0x0e1a10), 0.6);
+    }
     cairo_t* cr = out.cr();
     Dice dice(54, kSalt);
-    for (int i = 0; i < 34; ++i) {
+    for (int i = 0; i < 30; ++i) {
         const double a = dice(-kPi * 0.95, -kPi * 0.05);
-        const double r = std::sqrt(dice(0.15, 1.0));
-        const double fx = 125 + std::cos(a) * 95 * r;
-        const double fy = ground - 70 + std::sin(a) * 70 * r;
+        const double r = std::sqrt(dice(0.2, 1.0));
+        const double fx = cx + std::cos(a) * 92 * r;
+        const double fy = ground - 14 + std::sin(a) * 74 * r;
         // Brighter blossoms toward the light, dusky ones in the shade.
-        const double lit = std::clamp(0.5 - (fx - 125) / 250 - (fy - (ground - 70)) / 160, 0.0, 1.0);
+        const double lit = std::clamp(0.5 - (fx - cx) / 250 - (fy - (ground - 70)) / 160, 0.0, 1.0);
         story::flower(cr, fx, fy, dice(5, 8), 5, mix(hex(0x7a5064), hex(0xe8c0cc), lit), mix(hex(0x7a5a1c), hex(0xe8c458), lit),
                       dice(0, 6));
     }
@@ -241,6 +268,7 @@ Canvas heather_kind() {
     const double ground = 154;
     const Tones stems{hex(0x7a8450), hex(0x4a5234), hex(0x22281a), hex(0xd8d8a0)};
     Dice dice(61, kSalt);
+    contact_shadow(out, 115, ground, 60);
     std::vector<Pt> sprigs;
     const Canvas mask = mask_of(out, [&](cairo_t* m) {
         for (int i = 0; i < 26; ++i) {
