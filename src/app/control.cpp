@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "engine/input.h"
 #include "engine/text.h"
+#include "extras/editor.h"
 #include "frame/frame.h"
 #include "frame/options.h"
 #include "game/level.h"
@@ -85,6 +86,7 @@ std::string Control::dispatch(const std::string& result) {
   const std::string r = str::upper(result);
   if (r == "MAIN-MENU") return mainMenu().mainLoop();
   if (r == "VIEW-LEVELS") return levelPreview().mainLoop();  // temporary, with the title
+  if (r == "EDITOR") return editor().mainLoop();
   if (r == "FREE-PLAY") {
     // The title screen has picked the level and given it to the game screen.
     return mainGame().level ? mainGame().mainLoop() : "MAIN-MENU";

@@ -14,6 +14,7 @@
 #include "data/record_file.h"
 #include "data/texts.h"
 #include "effects/background.h"
+#include "effects/bushes.h"
 #include "effects/captions.h"
 #include "effects/particles.h"
 #include "engine/audio.h"
@@ -23,6 +24,8 @@
 #include "engine/input.h"
 #include "engine/random.h"
 #include "engine/text.h"
+#include "extras/branding.h"
+#include "extras/editor.h"
 #include "frame/credits.h"
 #include "frame/frame.h"
 #include "frame/options.h"
@@ -164,6 +167,7 @@ void createInstances() {
   liveEmitters();
   liveCaptions();
   captionImages();
+  bushKinds();
   // The screens around the table.
   mainMenu();
   mapa();
@@ -182,6 +186,8 @@ void createInstances() {
   magicCardsScreen();
   objectivesDone();
   awardsScreen();
+  editor();
+  branding();
 }
 
 void setupDataFolders() {
@@ -204,6 +210,12 @@ void initialise() {
   bool iconAlpha = false;
   if (loadPixmap(g.contentRoot + "gfx/icon.png", icon, iconAlpha)) setWindowIcon(icon);
   seedRnd(static_cast<int>(millisecs()));
+  if (!g.noLogo) {
+    flushMouse();
+    if (TMouse* mouse = gMouse()) mouse->update();
+    branding().setup();
+    branding().mainLoop();
+  }
   loadingScreen().loadAll(true);
 }
 

@@ -134,6 +134,9 @@ class TLevel {
   void _loadLevelOdblokowania(const TRCMFile& file);
   void _loadLevelResources(const TRCMFile& file);
   void _load(const std::string& path, int shuffle, int magic, int swords);
+  // The file as it stands, for the level editor: its background loaded, nothing dealt,
+  // shuffled or played (the deal's covering pass would take a free hammer off the table).
+  void _loadAsLaidOut(const std::string& path);
 
   // Whether the card lies on this level's table.
   bool hasCard(const TCard& card) const;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "effects/background.h"
 #include "engine/numbers.h"
 #include "game/level.h"
 #include "game/resource.h"
@@ -110,6 +111,8 @@ void TLevel::_saveLevelCards(TRCMFile& file) const {
     file.setFloat(g + "utrudnienie1", static_cast<float>(card->utrudnienie1));
     file.setFloat(g + "utrudnienie2", static_cast<float>(card->utrudnienie2));
     file.setFloat(g + "utrudnienie3", static_cast<float>(card->utrudnienie3));
+    // Turned cards are the editor's; a level of straight cards keeps its old form.
+    if (card->rot != 0) file.setFloat(g + "rot", card->rot);
   }
 }
 
@@ -175,6 +178,7 @@ void TLevel::_loadLevelCards(const TRCMFile& file) {
     if (card->x != x || card->y != y) {
       warn(sourcePath_, "card" + std::to_string(k) + " lies off the table; moved to its edge");
     }
+    card->rot = std::fmod(readFinite(file, g + "rot"), 360.0f);
     card->forceSide = readInt(file, g + "forceSide");
     card->utrudnienie1 = readInt(file, g + "utrudnienie1");
     card->utrudnienie2 = readInt(file, g + "utrudnienie2");
@@ -227,6 +231,22 @@ void TLevel::_load(const std::string& path, int shuffle, int magic, int swords) 
   init_COLUMNS();
   init_RESOURCES();
   if (allColumns == 0) allColumns = static_cast<int>(columns.size());
+}
+
+void TLevel::_loadAsLaidOut(const std::string& path) {
+  sourcePath_ = path;
+  const TRCMFile file = openRecordFile(path);
+  _loadLevelStandards(file);
+  _loadLevelDeck(file);
+  _loadLevelCards(file);
+  _loadLevelOdblokowania(file);
+  _loadLevelResources(file);
+  _loadLevelSpot(file);
+  if (backGroundId == 0) backGroundId = 1;
+  background = getBackground(backGroundId);
+  releaseBackgroundsExcept(background.get());
+  if (background) background->loadMe();
+  COUNT_deckHolder();
 }
 
 LevelPtr loadLevel(const std::string& path, int shuffle, int magic, int swords) {

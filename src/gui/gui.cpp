@@ -187,11 +187,11 @@ void TGui::update() {
       if (o->_over) _over = o->_id;
     }
   }
-  if (globals().guiReload) {
-    // Read every frame so a lone L pressed earlier does not fire later.
-    const bool hit = keyHit(kGuiReloadKey) > 0;
-    if (hit && keyDown(key::LCONTROL)) reload();
-  }
+  // Ctrl+L reloads the GUI file. A lone L is left to the screen (the level editor loads
+  // levels with it): the press is taken only while both keys are down, so an L pressed
+  // earlier on its own cannot fire when Ctrl goes down later.
+  if (globals().guiReload && keyDown(key::LCONTROL) && keyDown(kGuiReloadKey) && keyHit(kGuiReloadKey) > 0)
+    reload();
   if (!_over.empty())
     if (TMouse* mouse = gMouse()) mouse->setCursor("over");
   if (!_clicked.empty()) globalSnd().click();

@@ -364,6 +364,11 @@ void TMainMenu::goFreePlay() {
   globalSnd().hideMusic();
 }
 
+void TMainMenu::goEditor() {
+  wynik = "EDITOR";
+  dFade = 1;
+}
+
 void TMainMenu::goMore() {
   wynik = "MORE";
   dFade = 1;
@@ -417,6 +422,8 @@ void TMainMenu::_controlKEYBOARD() {
     // The developers' level viewer.
     wynik = "VIEW-LEVELS";
     dFade = 1;
+  } else if (globals().cheats && keyHit('E')) {
+    goEditor();
   }
 }
 

@@ -81,6 +81,8 @@ class TMainMenu : public TEkran {
   void _controlGUI();
   void goFreePlay();
   void goMore();
+  // The level editor (developers only: E with the cheat flag).
+  void goEditor();
   void goProfileManager();
   void goQuest();
   void goSettings();

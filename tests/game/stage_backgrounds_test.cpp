@@ -133,7 +133,8 @@ TEST_F(StageBackgrounds, EachStageDealsOverItsOwnPaintedBackground) {
 
     // Only the table being dealt holds its pictures.
     for (const BackgroundPtr& other : backgroundCatalogue()) {
-      if (other != background) EXPECT_FALSE(other->loaded()) << "background " << other->id;
+      if (other == background) continue;
+      EXPECT_FALSE(other->loaded()) << "background " << other->id;
     }
 
     // Cream faces and dark backs both stand out from the middle of the table.

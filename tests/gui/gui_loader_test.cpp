@@ -368,23 +368,31 @@ TEST_F(GuiFiles, ReloadKeyRebuildsFromTheFile) {
   // Without the flag the keys do nothing.
   injectKey(key::LCONTROL, true);
   injectKey(kGuiReloadKey, true);
-  injectKey(kGuiReloadKey, false);
   frame(*gui, 700, 700);
+  injectKey(kGuiReloadKey, false);
   EXPECT_EQ(gui->_listaObiektow.size(), 1u);
   globals().guiReload = 1;
   injectKey(kGuiReloadKey, true);
-  injectKey(kGuiReloadKey, false);
   frame(*gui, 700, 700);
+  injectKey(kGuiReloadKey, false);
   injectKey(key::LCONTROL, false);
   pollSystem();
   ASSERT_EQ(gui->_listaObiektow.size(), 2u);
   EXPECT_EQ(gui->getItem("a")->dim->x, 400);
-  // L alone does not reload.
+  // L alone does not reload, and stays for the screen to read.
   write("re.gui", "BUTTON c { GFX = pic/b.png }\n");
   injectKey(kGuiReloadKey, true);
   injectKey(kGuiReloadKey, false);
   frame(*gui, 700, 700);
   EXPECT_EQ(gui->_listaObiektow.size(), 2u);
+  // Ctrl pressed later on its own (Ctrl+Z, say) does not fire that earlier L.
+  injectKey(key::LCONTROL, true);
+  injectKey('Z', true);
+  frame(*gui, 700, 700);
+  injectKey('Z', false);
+  injectKey(key::LCONTROL, false);
+  EXPECT_EQ(gui->_listaObiektow.size(), 2u);
+  EXPECT_EQ(keyHit(kGuiReloadKey), 1) << "the screen still gets its L";
 }
 
 TEST_F(GuiFiles, LoadingTwiceAddsFontsAndReplacesObjects) {

@@ -9,6 +9,9 @@ Canvas cursor_hand(const Context&);
 // icon.cpp
 Canvas app_icon(const Context&);
 
+// branding.cpp: the team's logo screen at start-up.
+Canvas team_logo(const Context&);
+
 // level_end.cpp: button icons 0 continue, 1 shop, 2 magic cards, 3 awards.
 Canvas level_end_panel(const Context&);
 Canvas level_end_panel_free(const Context&);
@@ -466,6 +469,7 @@ constexpr Entry kRecipes[] = {
     {"gfx/story/feast-lanterns.png", story_feast_lanterns},
     {"gfx/story/cottage-fireside.png", story_fireside},
     {"gfx/story/cottage-home.jpg", [](const Context& c) { return story_room(c, true); }},
+    {"gfx/branding/partnerscreen-1.jpg", team_logo},
 };
 
 }  // namespace
