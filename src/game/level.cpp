@@ -3,6 +3,7 @@
 #include "game/level.h"
 
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "engine/numbers.h"
@@ -57,6 +58,32 @@ T takeRandom(std::list<T>& list) {
   T picked = *it;
   list.erase(it);
   return picked;
+}
+
+// n playing cards for the deck that keep the level to one 52-card deck while it lasts and
+// then take from a second one: a card the level holds twice is never picked. Swords, the
+// hammer and magic cards are not playing cards and hold no place.
+CardDataList spareStandardCards(const TLevel& level, int n) {
+  std::map<int, int> copies;
+  auto count = [&](const CardDataPtr& kind) {
+    if (kind && kind->id < kStandardCardLimit) ++copies[kind->id];
+  };
+  for (const CardPtr& card : level.cards) count(card->cd);
+  for (const CardDataPtr& kind : level.deck) count(kind);
+  for (const CardDataPtr& kind : level.spot) count(kind);
+  const CardDataList all = getStandardCards();
+  CardDataList out;
+  for (int i = 0; i < n; ++i) {
+    CardDataList pool;
+    for (int held = 0; held < 2 && pool.empty(); ++held)
+      for (const CardDataPtr& kind : all)
+        if (copies[kind->id] == held) pool.push_back(kind);
+    CardDataPtr picked = takeRandom(pool);
+    if (!picked) break;
+    ++copies[picked->id];
+    out.push_back(std::move(picked));
+  }
+  return out;
 }
 
 }  // namespace
@@ -180,7 +207,7 @@ void TLevel::init(int shuffle, int magic, int swords) {
     } else if (reveal20) {
       forceSide(0.2f);
     }
-    if (profileHasItem("DECK-CARDS")) addListToDeck(getRandomStandardCards(5));
+    if (profileHasItem("DECK-CARDS")) addListToDeck(spareStandardCards(*this, 5));
     if (magic) CHECK_magicCards();
   }
 

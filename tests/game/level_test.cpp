@@ -577,6 +577,46 @@ TEST_F(Level, ExtraDeckCardsItemAddsFive) {
   EXPECT_EQ(level.deck.size(), 8u);
 }
 
+TEST_F(Level, ExtraDeckCardsComeFromOneDeckThenASecondNeverAThird) {
+  struct Case {
+    const char* name;
+    int table, deckOnce, deckTwice;  // ids 1..table on the table; the deck holds the next
+                                     // deckOnce ids once, then deckTwice ids 1.. once more
+    std::size_t added;
+  };
+  const Case cases[] = {
+      // Room left in one deck: five cards the level does not hold yet.
+      {"small", 12, 8, 0, 5},
+      // Two cards short of one deck: both come first, then three second copies.
+      {"one deck nearly full", 30, 20, 0, 5},
+      // Two decks nearly full: only the two cards held once can still come.
+      {"two decks nearly full", 30, 22, 50, 2},
+  };
+  currentProfile().items = {shopItem(1, "DECK-CARDS")};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    for (int seed = 1; seed <= 60; ++seed) {
+      seedRnd(seed);
+      TLevel level;
+      for (int id = 1; id <= k.table; ++id) addCard(level, {id, 60.0f + 30 * (id % 30), 160.0f + 10 * (id / 3)});
+      for (int id = k.table + 1; id <= k.table + k.deckOnce; ++id) level.deck.push_back(getCardDataById(id));
+      for (int id = 1; id <= k.deckTwice; ++id) level.deck.push_back(getCardDataById(id));
+      const std::size_t before = level.deck.size();
+      level.init(1, 0, 0);
+      ASSERT_EQ(level.deck.size(), before + k.added);
+      std::map<int, int> copies;
+      for (const CardPtr& card : level.cards) ++copies[card->cd->id];
+      for (const CardDataPtr& kind : level.deck) ++copies[kind->id];
+      const int total = k.table + k.deckOnce + k.deckTwice + static_cast<int>(k.added);
+      const int allowed = total > 52 ? 2 : 1;
+      for (const auto& entry : copies) EXPECT_LE(entry.second, allowed) << "id " << entry.first << " seed " << seed;
+      // A second copy only once every card of the first deck is in.
+      if (total >= 52)
+        for (int id = 1; id <= 52; ++id) EXPECT_GE(copies[id], 1) << "id " << id << " seed " << seed;
+    }
+  }
+}
+
 TEST_F(Level, MagicCardsArePlacedOnlyInTheQuest) {
   struct Case {
     const char* mode;
