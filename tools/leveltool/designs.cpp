@@ -173,23 +173,91 @@ void placeTableSword(Slots& s, std::mt19937& rng) {
   s[choices[std::uniform_int_distribution<int>(0, static_cast<int>(choices.size()) - 1)(rng)]].sword = true;
 }
 
-// The shape of a level: a small table early, bigger and deeper ones later.
-Slots shapeFor(int stage, int level, std::string& name) {
-  const int d = (stage - 1) * 10 + (level - 1);  // 0 .. 119
-  const int big = 1 + d / 24;                      // 1 .. 5
-  switch ((stage * 3 + level) % 8) {
-    case 0: name = "peaks"; return peaks(big < 2 ? 4 : 3, big < 2 ? 2 : 3, big >= 2);
-    case 1: name = "pyramid"; return pyramid(std::min(4 + big, 8));
-    case 2: name = "wall"; return wall(std::min(2 + big / 2 + 1, 5), big < 2 ? 6 : 8);
-    case 3: name = "columns"; return columns(big < 2 ? 5 : 7, std::min(2 + big / 2 + 1, 5));
-    case 4: name = "spiral"; return spiral(4, std::min(2 + big, 7));
-    case 5: name = "fan"; return fan(big < 3 ? 7 : 9, std::min(2 + big / 2, 4));
-    case 6: name = "diamonds"; return diamonds(2, std::min(3 + big / 3, 4));
-    default: name = "twin peaks"; return peaks(2, std::min(3 + big / 2, 5), big >= 3);
+// Whether a layout lies inside the table area once stood in its middle.
+bool fitsTable(const Slots& s) {
+  if (s.empty()) return false;
+  float top = 1e9f, bottom = -1e9f;
+  for (const Slot& slot : s) {
+    top = std::min(top, slot.y);
+    bottom = std::max(bottom, slot.y);
   }
+  // Stood in the middle of the table area, as the quest places it.
+  const float shift = std::round(355 - (top + bottom) / 2);
+  return std::all_of(s.begin(), s.end(), [&](const Slot& slot) {
+    return slot.x >= 60 && slot.x <= 970 && slot.y + shift >= 150 && slot.y + shift <= 560;
+  });
+}
+
+// Every size a kind of layout comes in that fits on the table.
+std::vector<Slots> variants(int kind) {
+  std::vector<Slots> out;
+  auto keep = [&](Slots s) {
+    if (fitsTable(s)) out.push_back(std::move(s));
+  };
+  switch (kind) {
+    case 0:
+      for (int k = 3; k <= 4; ++k)
+        for (int h = 2; h <= 4; ++h)
+          for (bool foot : {false, true}) keep(peaks(k, h, foot));
+      break;
+    case 1:
+      for (int h = 4; h <= 10; ++h) keep(pyramid(h));
+      break;
+    case 2:
+      for (int rows = 2; rows <= 6; ++rows)
+        for (int cols = 5; cols <= 9; ++cols) keep(wall(rows, cols));
+      break;
+    case 3:
+      for (int count = 4; count <= 8; ++count)
+        for (int depth = 2; depth <= 7; ++depth) keep(columns(count, depth));
+      break;
+    case 4:
+      for (int arms = 3; arms <= 6; ++arms)
+        for (int per = 2; per <= 9; ++per) keep(spiral(arms, per));
+      break;
+    case 5:
+      for (int first = 5; first <= 10; ++first)
+        for (int layers = 2; layers <= 5 && first - layers >= 1; ++layers) keep(fan(first, layers));
+      break;
+    case 6:
+      // A single diamond is one deep pile with a card or two to play at a time.
+      for (int count = 2; count <= 3; ++count)
+        for (int width = 2; width <= 5; ++width) keep(diamonds(count, width));
+      break;
+    default:
+      for (int h = 3; h <= 6; ++h)
+        for (bool foot : {false, true}) keep(peaks(2, h, foot));
+  }
+  return out;
+}
+
+const char* const kShapeNames[] = {"peaks", "pyramid", "wall", "columns", "spiral", "fan", "diamonds", "twin peaks"};
+
+// The layout of a kind whose card count comes nearest the wanted size.
+Slots sized(int kind, int wanted) {
+  Slots best;
+  for (Slots& s : variants(kind)) {
+    const int miss = std::abs(static_cast<int>(s.size()) - wanted);
+    if (best.empty() || miss < std::abs(static_cast<int>(best.size()) - wanted)) best = std::move(s);
+  }
+  return best;
+}
+
+// The shape of a level: the table grows steadily through the quest, from about 19 cards
+// in the first level to about 45 in the last, within a stage by a card every other level.
+Slots shapeFor(int stage, int level, std::string& name) {
+  const int wanted = tableSizeFor(stage, level);
+  // The first levels of the quest are plain peaks while the player learns.
+  const int kind = stage == 1 && level <= 3 ? (level == 2 ? 7 : 0) : (stage * 3 + level) % 8;
+  name = kShapeNames[kind];
+  return sized(kind, wanted);
 }
 
 }  // namespace
+
+int tableSizeFor(int stage, int level) {
+  return static_cast<int>(std::lround(19 + 22.0 * (stage - 1) / 11.0 + (level - 1) * 0.45));
+}
 
 std::string levelFileName(int stage, int level) {
   char name[64];
@@ -213,13 +281,7 @@ std::vector<LevelDesign> designQuest(std::uint32_t seed) {
       LevelDesign L;
       L.stage = stage;
       L.level = level;
-      // The first levels of the quest are plain small peaks while the player learns.
-      if (stage == 1 && level <= 3) {
-        L.shape = "peaks";
-        L.slots = level == 1 ? peaks(3, 3, false) : peaks(4, 2, true);
-      } else {
-        L.slots = shapeFor(stage, level, L.shape);
-      }
+      L.slots = shapeFor(stage, level, L.shape);
       // Stand the layout in the middle of the table area, between the top display and the deck.
       float top = 1e9f, bottom = -1e9f;
       for (const Slot& slot : L.slots) {
@@ -257,11 +319,16 @@ std::vector<LevelDesign> designQuest(std::uint32_t seed) {
       if (forced) L.shape += " + face-up";
       if (tableSword) L.shape += " + sword";
       if (deckSwords) L.shape += " + deck swords";
-      // A generous deck early, a lean one late; the checker adds cards until the target.
-      const float ratio = 1.0f - 0.38f * static_cast<float>((stage - 1) * 10 + level - 1) / 119.0f;
+      // Decks stay in proportion to their tables: from 0.6 to 1.3 times the table. The
+      // writer starts from a deck that is generous early and lean late, and adds cards
+      // until the level clears often enough.
       const int n = static_cast<int>(L.slots.size());
-      L.deckSize = std::max(14 + n / 2, static_cast<int>(static_cast<float>(n) * ratio * 0.8f));
-      L.targetClear = 0.92f - 0.14f * static_cast<float>(stage - 1) / 11.0f;
+      const float progress = static_cast<float>((stage - 1) * 10 + level - 1) / 119.0f;
+      L.deckMin = static_cast<int>(std::ceil(0.6f * static_cast<float>(n)));
+      L.deckMax = static_cast<int>(std::floor(1.3f * static_cast<float>(n)));
+      L.deckSize = std::clamp(static_cast<int>(std::lround(static_cast<float>(n) * (0.9f - 0.3f * progress))), L.deckMin,
+                              L.deckMax);
+      L.targetClear = 0.95f - 0.23f * progress;
       L.back = (stage + level) % 6;
       L.background = stage;  // each stage has its own scenery
       L.sound = (stage + level / 6 - 1) % 4 + 1;

@@ -1,6 +1,8 @@
 // leveltool: writes the quest's levels and stage file, and checks that every quest level
 // can be cleared and every stage's objectives can be met. Runs from the installation
-// folder, on the game's own loader, shuffles, covering and rules.
+// folder, on the game's own loader, shuffles, covering and rules. The oracle's verdict on
+// each deal is exact; a level whose playing cards could not come from one deck (or two,
+// past 52 cards) is refused.
 //
 //   leveltool write [--seed S] [--out DIR] [--stages-only | --shape NAME]
 //   leveltool check [--deals N] [--levels a..b] [--seed S] [--report FILE]
@@ -14,6 +16,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <numeric>
 #include <random>
 #include <sstream>
 #include <string>
@@ -40,7 +44,9 @@ using namespace leveltool;
 namespace {
 
 constexpr int kStages = 12, kLevelsPerStage = 10;
-constexpr long kNodeLimit = 150000;
+// The exact search ends on its own; this bound only stops a runaway search, and a deal
+// that reaches it fails the check.
+constexpr long kNodeLimit = 12'000'000;
 constexpr float kOracleBar = 0.5f, kStageBar = 0.5f;
 
 struct Objective {
@@ -115,11 +121,46 @@ void dumpDeal(int d, const Table& table, const OracleResult& r) {
   std::fprintf(stderr, "\n");
 }
 
+// The playing cards of a level (table, deck and spot) come from one 52-card deck, or from
+// two when the level holds more than 52: no card twice where one deck suffices, never three
+// times. The hammer, swords and magic cards are not playing cards and are not counted.
+// Returns what breaks the rule, "" when nothing does.
+std::string copyProblem(const std::string& path) {
+  pomWaterX() = 0;
+  const LevelPtr level = loadLevel(path, 0, 0, 0);
+  std::map<int, int> copies;
+  std::map<int, CardDataPtr> kinds;
+  int total = 0;
+  auto count = [&](const CardDataPtr& k) {
+    if (!k || k->id < 1 || k->id >= kStandardCardLimit) return;
+    ++copies[k->id];
+    kinds[k->id] = k;
+    ++total;
+  };
+  for (const CardPtr& c : level->cards) count(c->cd);
+  for (const CardDataPtr& k : level->deck) count(k);
+  for (const CardDataPtr& k : level->spot) count(k);
+  const int allowed = total > 52 ? 2 : 1;
+  std::ostringstream out;
+  for (const auto& entry : copies) {
+    if (entry.second <= allowed) continue;
+    const CardDataPtr& k = kinds[entry.first];
+    out << (out.tellp() > 0 ? "; " : "") << (entry.second >= 3 ? "a third copy of " : "a second copy of ") << k->nazwa
+        << " of suit " << k->kolor << " (id " << entry.first << ", " << entry.second << " times in " << total
+        << " cards)";
+  }
+  pomWaterX() = 0;
+  return out.str();
+}
+
 struct OracleStats {
   int deals = 0, cleared = 0, unknown = 0;
   double leftSum = 0;
   int cards = 0, deck = 0;
+  long nodesMax = 0;
+  double nodesSum = 0, seconds = 0;
   float share() const { return deals ? static_cast<float>(cleared) / deals : 0; }
+  double msPerDeal() const { return deals ? 1000 * seconds / deals : 0; }
 };
 
 OracleStats runOracle(const std::string& path, int stage, int level, int deals, int seed, CoverCache& cache,
@@ -133,8 +174,15 @@ OracleStats runOracle(const std::string& path, int stage, int level, int deals, 
     Table table;
     ++st.deals;
     if (!buildTable(*lvl, path, cache, table)) continue;
+    const auto started = std::chrono::steady_clock::now();
     const OracleResult r = solveOracle(table, nodeLimit);
+    st.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    st.nodesMax = std::max(st.nodesMax, r.nodes);
+    st.nodesSum += static_cast<double>(r.nodes);
     if (std::getenv("LEVELTOOL_DEBUG")) dumpDeal(d, table, r);
+    if (r.outcome == OracleResult::UNKNOWN)
+      std::cerr << "leveltool: " << path << " deal " << d << ": the search hit its safety bound of " << nodeLimit
+                << " positions; the verdict is unknown\n";
     st.cleared += r.outcome == OracleResult::CLEARED;
     st.unknown += r.outcome == OracleResult::UNKNOWN;
     st.leftSum += r.fewestLeft;
@@ -190,6 +238,24 @@ std::vector<StageInfo> readStages() {
 
 // Writing -------------------------------------------------------------------------------
 
+// Faces for count playing cards: from one shuffled 52-card deck, and from a second only
+// for the cards beyond the first 52, so no card is dealt three times.
+std::vector<int> dealFaces(int count, std::mt19937& rng) {
+  std::vector<int> first(52), second(52);
+  std::iota(first.begin(), first.end(), 1);
+  std::iota(second.begin(), second.end(), 1);
+  std::shuffle(first.begin(), first.end(), rng);
+  std::shuffle(second.begin(), second.end(), rng);
+  std::vector<int> out(first.begin(), first.begin() + std::clamp(count, 0, 52));
+  out.insert(out.end(), second.begin(), second.begin() + std::clamp(count - 52, 0, 52));
+  std::shuffle(out.begin(), out.end(), rng);
+  return out;
+}
+
+int playingSlots(const LevelDesign& d) {
+  return static_cast<int>(std::count_if(d.slots.begin(), d.slots.end(), [](const Slot& s) { return !s.hammer && !s.sword; }));
+}
+
 void writeLevel(const LevelDesign& d, const std::string& path, std::mt19937 rng) {
   auto level = std::make_shared<TLevel>();
   level->numerRewersu = d.back;
@@ -199,12 +265,18 @@ void writeLevel(const LevelDesign& d, const std::string& path, std::mt19937 rng)
   level->deckX = kLoadedDeckX;
   level->deckY = kLoadedDeckY;
   bool rocks = false, hammer = false;
-  std::uniform_int_distribution<int> standard(1, 52), rank(2, 14);
+  std::uniform_int_distribution<int> rank(2, 14);
+  const std::vector<int> faces = dealFaces(playingSlots(d) + d.deckSize, rng);
+  std::size_t next = 0;
   for (const Slot& s : d.slots) {
     auto card = std::make_shared<TCard>();
-    int id = standard(rng);
-    if (s.hammer) id = kHammerCardId;
-    if (s.sword) id = kSwordIdOffset + rank(rng);
+    int id = 0;
+    if (s.hammer)
+      id = kHammerCardId;
+    else if (s.sword)
+      id = kSwordIdOffset + rank(rng);
+    else
+      id = faces[next++];
     card->cd = getCardDataById(id);
     card->x = s.x;
     card->y = s.y;
@@ -218,7 +290,7 @@ void writeLevel(const LevelDesign& d, const std::string& path, std::mt19937 rng)
   }
   // Rocks without a hammer would never open.
   level->utrudnienie1Odblokowane = rocks && !hammer ? 1 : 0;
-  for (int k = 0; k < d.deckSize; ++k) level->deck.push_back(getCardDataById(standard(rng)));
+  while (next < faces.size()) level->deck.push_back(getCardDataById(faces[next++]));
   for (int k = 0; k < d.deckSwords; ++k) {
     auto at = level->deck.begin();
     std::advance(at, std::uniform_int_distribution<int>(0, static_cast<int>(level->deck.size()))(rng));
@@ -345,29 +417,40 @@ int writeMode(std::uint32_t seed, const std::string& out, bool stagesOnly, const
     // The other levels stand (each level has its own seed, so they would come out the same);
     // the objectives are always worked out again.
     if (stagesOnly || (!shape.empty() && d.shape.rfind(shape, 0) != 0)) continue;
-    const std::mt19937 rng(seed * 31u + static_cast<unsigned>(d.stage * 1000 + d.level));
-    // Small tables chain little, so they need a deck well beyond their size.
-    const int cap = static_cast<int>(d.slots.size()) * 2 + 24;
-    OracleStats st;
-    float best = -1;
-    int stale = 0;
-    for (;;) {
-      writeLevel(d, path, rng);
-      cache.erase(path);
-      // A lower search bound here: an unsettled deal counts against the level anyway.
-      st = runOracle(path, d.stage, d.level, 24, static_cast<int>(seed) + d.stage * 97 + d.level, cache, 40000);
-      if (st.share() >= d.targetClear || d.deckSize >= cap) break;
-      // A longer deck stops helping once the last cards depend on luck alone.
-      if (st.share() > best) {
-        best = st.share();
-        stale = 0;
-      } else if (++stale >= 2 && st.share() > 0.7f) {
-        break;
+    // The deck grows from its start within its bounds until the level clears often enough;
+    // when even the longest deck falls short, the faces are dealt again.
+    const int deckMax = std::min(d.deckMax, 104 - playingSlots(d));
+    const int step = std::max(1, static_cast<int>(d.slots.size()) / 12);
+    const int deals = 30;
+    const int dealSeed = static_cast<int>(seed) + d.stage * 97 + d.level;
+    OracleStats st, best;
+    int bestFaces = 0, bestDeck = d.deckSize;
+    bool reached = false;
+    for (int faces = 0; faces < 6 && !reached; ++faces) {
+      const std::mt19937 rng(seed * 31u + static_cast<unsigned>(d.stage * 1000 + d.level + faces * 7777));
+      for (d.deckSize = std::min(base.deckSize, deckMax);; d.deckSize = std::min(deckMax, d.deckSize + step)) {
+        writeLevel(d, path, rng);
+        cache.erase(path);
+        st = runOracle(path, d.stage, d.level, deals, dealSeed, cache);
+        reached = st.unknown == 0 && st.share() >= d.targetClear;
+        if (st.unknown == 0 && (best.deals == 0 || st.share() > best.share())) {
+          best = st;
+          bestFaces = faces;
+          bestDeck = d.deckSize;
+        }
+        if (reached || d.deckSize >= deckMax) break;
       }
-      d.deckSize += 4;
     }
-    std::printf("%s  %-36s cards %2d deck %2d  oracle %3.0f%%%s\n", levelFileName(d.stage, d.level).c_str(),
-                d.shape.c_str(), st.cards, st.deck, 100 * st.share(), st.share() > kOracleBar ? "" : "  BELOW THE BAR");
+    if (!reached) {
+      d.deckSize = bestDeck;
+      writeLevel(d, path, std::mt19937(seed * 31u + static_cast<unsigned>(d.stage * 1000 + d.level + bestFaces * 7777)));
+      cache.erase(path);
+      st = best;
+    }
+    std::printf("%s  %-36s cards %2d deck %2d (%.2fx)  oracle %3.0f%% (target %2.0f%%)%s\n",
+                levelFileName(d.stage, d.level).c_str(), d.shape.c_str(), st.cards, st.deck,
+                static_cast<double>(d.deckSize) / static_cast<double>(d.slots.size()), 100 * st.share(),
+                100 * d.targetClear, st.share() > kOracleBar ? "" : "  BELOW THE BAR");
     std::fflush(stdout);
   }
   std::vector<std::vector<Objective>> objectives;
@@ -400,11 +483,18 @@ int checkMode(const CheckOptions& opt) {
   std::ostringstream out;
   CoverCache cache;
   int failures = 0;
-  out << "Level check: " << opt.deals << " deals per level, oracle search bound " << kNodeLimit
-      << " states; bars: oracle clears > " << static_cast<int>(kOracleBar * 100)
-      << "% of deals, stage objectives met in >= " << static_cast<int>(kStageBar * 100) << "% of stage runs\n\n";
+  int totalDeals = 0, totalUnknown = 0;
+  double totalSeconds = 0, totalNodes = 0;
+  long maxNodes = 0;
+  out << "Level check: " << opt.deals << " deals per level; the oracle's search is exact (every deal CLEARED or STUCK;"
+      << " a deal reaching the safety bound of " << kNodeLimit << " positions fails its level); bars: oracle clears > "
+      << static_cast<int>(kOracleBar * 100) << "% of deals, stage objectives met in >= " << static_cast<int>(kStageBar * 100)
+      << "% of stage runs; every level's playing cards come from one deck, or two without a third copy\n\n";
 
-  if (!opt.file.empty()) {
+  if (!opt.file.empty() && !copyProblem(opt.file).empty()) {
+    out << opt.file << "  REFUSED: " << copyProblem(opt.file) << "\n";
+    ++failures;
+  } else if (!opt.file.empty()) {
     // Dealt as the quest's first level: no sword replaces a card of a tiny table.
     const OracleStats st = runOracle(opt.file, 1, 1, opt.deals, opt.seed, cache);
     SensibleStats sp;
@@ -412,16 +502,16 @@ int checkMode(const CheckOptions& opt) {
       currentProfile().swords.clear();
       sp.add(playSensible(deal(opt.file, 1, 1, opt.seed + d), opt.file, cache));
     }
-    const bool ok = st.deals > 0 && st.cards > 0 && st.share() > kOracleBar;
+    const bool ok = st.deals > 0 && st.cards > 0 && st.share() > kOracleBar && st.unknown == 0;
     failures += !ok;
     char line[512];
     std::snprintf(line, sizeof line,
-                  "%s  cards %d deck %d  oracle clears %.0f%% (unknown %.0f%%, avg left %.1f)  sensible clears "
-                  "%.0f%% (avg left %.1f)  %s\n",
-                  opt.file.c_str(), st.cards, st.deck, 100 * st.share(),
-                  st.deals ? 100.0 * st.unknown / st.deals : 0.0, st.deals ? st.leftSum / st.deals : 0.0,
+                  "%s  cards %d deck %d  oracle clears %.0f%% (stuck %d, unknown %d, avg left %.1f; %.1f ms and at most "
+                  "%ld positions a deal)  sensible clears %.0f%% (avg left %.1f)  %s%s\n",
+                  opt.file.c_str(), st.cards, st.deck, 100 * st.share(), st.deals - st.cleared - st.unknown, st.unknown,
+                  st.deals ? st.leftSum / st.deals : 0.0, st.msPerDeal(), st.nodesMax,
                   sp.plays ? 100.0 * sp.cleared / sp.plays : 0.0, sp.plays ? sp.leftSum / sp.plays : 0.0,
-                  ok ? "PASS" : "FAIL");
+                  ok ? "PASS" : "FAIL", st.unknown ? "  SEARCH BOUND HIT" : "");
     out << line;
   } else {
     const std::vector<StageInfo> stages = readStages();
@@ -446,6 +536,12 @@ int checkMode(const CheckOptions& opt) {
         const int n = firstN + static_cast<int>(k);
         if (n < opt.first || n > opt.last) continue;
         const std::string& path = info.levels[k];
+        const std::string problem = copyProblem(path);
+        if (!problem.empty()) {
+          out << "  " << path << "  REFUSED: " << problem << " | FAIL\n";
+          ++failures;
+          continue;
+        }
         const OracleStats st = runOracle(path, stage, static_cast<int>(k) + 1, opt.deals, opt.seed + n * 13, cache);
         if (!wholeStage)
           for (int d = 0; d < opt.deals; ++d) {
@@ -453,17 +549,22 @@ int checkMode(const CheckOptions& opt) {
             perLevel[k].add(playSensible(deal(path, stage, static_cast<int>(k) + 1, opt.seed + n * 17 + d), path, cache));
           }
         const SensibleStats& sp = perLevel[k];
-        const bool ok = st.cards > 0 && st.share() > kOracleBar;
+        const bool ok = st.cards > 0 && st.share() > kOracleBar && st.unknown == 0;
         failures += !ok;
         char line[512];
         std::snprintf(line, sizeof line,
-                      "  %-38s cards %2d deck %2d | oracle clears %3.0f%% unknown %3.0f%% avg left %4.1f | "
-                      "sensible clears %3.0f%% avg left %4.1f | %s\n",
-                      path.c_str(), st.cards, st.deck, 100 * st.share(),
-                      st.deals ? 100.0 * st.unknown / st.deals : 0.0, st.deals ? st.leftSum / st.deals : 0.0,
+                      "  %-38s cards %2d deck %2d | oracle clears %3.0f%% stuck %2d unknown %d avg left %4.1f | "
+                      "%6.1f ms/deal, max %8ld positions | sensible clears %3.0f%% avg left %4.1f | %s%s\n",
+                      path.c_str(), st.cards, st.deck, 100 * st.share(), st.deals - st.cleared - st.unknown, st.unknown,
+                      st.deals ? st.leftSum / st.deals : 0.0, st.msPerDeal(), st.nodesMax,
                       sp.plays ? 100.0 * sp.cleared / sp.plays : 0.0, sp.plays ? sp.leftSum / sp.plays : 0.0,
-                      ok ? "PASS" : "FAIL");
+                      ok ? "PASS" : "FAIL", st.unknown ? "  SEARCH BOUND HIT" : "");
         out << line;
+        totalDeals += st.deals;
+        totalUnknown += st.unknown;
+        totalSeconds += st.seconds;
+        totalNodes += st.nodesSum;
+        maxNodes = std::max(maxNodes, st.nodesMax);
       }
       if (wholeStage) {
         int ok = 0;
@@ -490,7 +591,15 @@ int checkMode(const CheckOptions& opt) {
   }
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  char tail[160];
+  char tail[400];
+  if (totalDeals > 0)
+    std::snprintf(tail, sizeof tail,
+                  "Oracle: %d deals searched exactly, %d unknown; %.1f ms and %.0f positions a deal on average, at "
+                  "most %ld positions\n",
+                  totalDeals, totalUnknown, 1000 * totalSeconds / totalDeals, totalNodes / totalDeals, maxNodes);
+  else
+    tail[0] = 0;
+  out << tail;
   std::snprintf(tail, sizeof tail, "Checked in %.0f s. RESULT: %s (%d failing)\n", seconds,
                 failures ? "FAIL" : "PASS", failures);
   out << tail;

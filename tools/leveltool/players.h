@@ -21,6 +21,7 @@ struct Table {
   std::vector<bool> rocks, ice, snow;
   bool rocksLocked = false;
   std::vector<int> deck;  // rank, or -rank for a sword card
+  int spotTop = 0;        // rank of the spot's card at the start, 0 when the spot is empty
 };
 
 // Who lies on whom, by the game's own covering test; layouts do not change between
@@ -34,11 +35,13 @@ bool buildTable(const TLevel& level, const std::string& key, CoverCache& cache, 
 struct OracleResult {
   enum Outcome { CLEARED, STUCK, UNKNOWN } outcome = STUCK;
   int fewestLeft = 0;  // the fewest table cards left on any line it tried
-  long nodes = 0;
+  long nodes = 0;      // positions searched
+  long positions = 0;  // positions remembered
 };
 
-// Depth-first search with a memo over (table, deck position, top card, swords held);
-// gives up with UNKNOWN after nodeLimit states.
+// Exact search from the spot's card over (table, deck position, top card, swords held):
+// CLEARED or STUCK is a proof. UNKNOWN only when the safety bound of nodeLimit positions
+// is hit, which a check must report as a failure.
 OracleResult solveOracle(const Table& table, long nodeLimit);
 
 // One level played by the sensible player on the real game screen.
