@@ -699,7 +699,7 @@ void amber_river(const Canvas& canvas) {
 // its owl, fireflies over the mossy floor.
 void owlhollow(const Canvas& canvas) {
     cairo_t* cr = canvas.cr();
-    const Pt light{790, 130};
+    const Pt light{655, 150};
     sky(cr, {{0.0, hex(0x0e1830)}, {0.6, hex(0x1e3256)}, {1.0, hex(0x36507a)}}, 340);
     story::stars(cr, 0, kWidth, 300, 160, 0.8, 701);
     sun(cr, light, 40, hex(0xf0f4ff), hex(0x8aa8d8), 420, 0.75);
