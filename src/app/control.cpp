@@ -6,6 +6,7 @@
 #include "engine/input.h"
 #include "engine/text.h"
 #include "extras/editor.h"
+#include "extras/more_games.h"
 #include "frame/frame.h"
 #include "frame/options.h"
 #include "game/level.h"
@@ -87,6 +88,7 @@ std::string Control::dispatch(const std::string& result) {
   if (r == "MAIN-MENU") return mainMenu().mainLoop();
   if (r == "VIEW-LEVELS") return levelPreview().mainLoop();  // temporary, with the title
   if (r == "EDITOR") return editor().mainLoop();
+  if (r == "MORE") return moreGames().mainLoop();
   if (r == "FREE-PLAY") {
     // The title screen has picked the level and given it to the game screen.
     return mainGame().level ? mainGame().mainLoop() : "MAIN-MENU";
@@ -100,8 +102,7 @@ std::string Control::dispatch(const std::string& result) {
   if (r == "GET-NEXT-LEVEL") return QUEST_getNextLevel();
   if (r == "RESTART-LEVEL") return RESTART_Level();
   if (r == "LOSE-STAGE") return STAGE_LOST();
-  // The quest, map, story, outro and more-games screens join the table as
-  // they are built; until then their results lead back to the title screen.
+  // Anything else is a result no screen answers: back to the title screen.
   std::fprintf(stderr, "No screen for the result \"%s\"; back to the title screen\n", result.c_str());
   return "MAIN-MENU";
 }

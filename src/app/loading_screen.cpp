@@ -17,6 +17,7 @@
 #include "engine/draw.h"
 #include "engine/input.h"
 #include "engine/text.h"
+#include "extras/more_games.h"
 #include "frame/credits.h"
 #include "frame/frame.h"
 #include "frame/options.h"
@@ -229,7 +230,10 @@ void TLoadingScreen::PART5() {
   item("map", [] { mapa().setup(); });
   item("story", [] { story().setup(); });
   item("closing story", [] { outro().setup(); });
-  item("credits", [] { credits().setup(); });
+  item("credits", [] {
+    credits().setup();
+    moreGames().setup();
+  });
   item("pointer", [] { globals().pointerImage = loadImage(root() + "gfx/point.png"); });
   item("pause text", [] {
     globals().pauseText = getText(loadTextFile(root() + "txt/#LANG#/gameTexts.txt"), 1);

@@ -26,6 +26,7 @@
 #include "engine/text.h"
 #include "extras/branding.h"
 #include "extras/editor.h"
+#include "extras/more_games.h"
 #include "frame/credits.h"
 #include "frame/frame.h"
 #include "frame/options.h"
@@ -188,6 +189,7 @@ void createInstances() {
   awardsScreen();
   editor();
   branding();
+  moreGames();
 }
 
 void setupDataFolders() {

@@ -7,6 +7,7 @@
 #include "core/delta_time.h"
 #include "core/globals.h"
 #include "core/mouse.h"
+#include "data/record_file.h"
 #include "data/texts.h"
 #include "effects/background.h"
 #include "effects/clouds.h"
@@ -53,7 +54,7 @@ bool passed(int reading) { return static_cast<int>(millisecs() - static_cast<uns
 
 ImagePtr centred(const std::string& path) { return loadCentredImage(path); }
 
-// Buttons whose screens come later stay hidden until then.
+// A hidden button is neither drawn nor clicked.
 void hide(TGui& gui, const char* item) {
   if (const GuiObjectPtr o = gui.getItem(item)) o->setState(0, 0);
 }
@@ -168,8 +169,9 @@ void TMainMenu::_setupGFX() {
   menuGfx = loadImage(root() + kDir + "menu.png");
   tree = centred(std::string(kDir) + "tree-layer.png");
   Gui = loadGui(root() + kDir + "title.gui");
-  if (Gui) {
-    // The more-games screen comes with later work.
+  // The more-games button only leads somewhere when the list names a game.
+  const TRCMFile moreList = openRecordFile(root() + "data/MORE_GAMES.dat");
+  if (Gui && readRecordCount(moreList, "games::i", 1000, "data/MORE_GAMES.dat") < 1) {
     hide(*Gui, "MORE");
     hide(*Gui, "moreGames");
   }
