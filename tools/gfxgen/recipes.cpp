@@ -12,6 +12,13 @@ Canvas app_icon(const Context&);
 // branding.cpp: the team's logo screen at start-up.
 Canvas team_logo(const Context&);
 
+// more_games.cpp: the more-games screen's backdrop, "Read more" labels (lit: under the
+// mouse), arrows (next: pointing right) and its button back to the title.
+Canvas more_games_back(const Context&);
+Canvas more_games_read(const Context&, bool lit);
+Canvas more_games_arrow(const Context&, bool next);
+Canvas more_games_exit(const Context&);
+
 // level_end.cpp: button icons 0 continue, 1 shop, 2 magic cards, 3 awards.
 Canvas level_end_panel(const Context&);
 Canvas level_end_panel_free(const Context&);
@@ -470,6 +477,12 @@ constexpr Entry kRecipes[] = {
     {"gfx/story/cottage-fireside.png", story_fireside},
     {"gfx/story/cottage-home.jpg", [](const Context& c) { return story_room(c, true); }},
     {"gfx/branding/partnerscreen-1.jpg", team_logo},
+    {"gfx/gui/more/back.jpg", more_games_back},
+    {"gfx/gui/more/read.png", [](const Context& c) { return more_games_read(c, false); }},
+    {"gfx/gui/more/read2.png", [](const Context& c) { return more_games_read(c, true); }},
+    {"gfx/gui/more/next.png", [](const Context& c) { return more_games_arrow(c, true); }},
+    {"gfx/gui/more/prev.png", [](const Context& c) { return more_games_arrow(c, false); }},
+    {"gfx/gui/more/exit.png", more_games_exit},
 };
 
 }  // namespace
