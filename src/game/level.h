@@ -147,6 +147,9 @@ class TLevel {
 
  private:
   std::string sourcePath_;  // for messages about a broken file
+
+  // Every part of the level file, read as it stands.
+  void _readFile(const std::string& path);
 };
 
 // A new level read from path and dealt.

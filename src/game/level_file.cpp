@@ -218,7 +218,7 @@ void TLevel::_loadLevelResources(const TRCMFile& file) {
   }
 }
 
-void TLevel::_load(const std::string& path, int shuffle, int magic, int swords) {
+void TLevel::_readFile(const std::string& path) {
   sourcePath_ = path;
   const TRCMFile file = openRecordFile(path);
   _loadLevelStandards(file);
@@ -227,6 +227,10 @@ void TLevel::_load(const std::string& path, int shuffle, int magic, int swords) 
   _loadLevelOdblokowania(file);
   _loadLevelResources(file);
   _loadLevelSpot(file);
+}
+
+void TLevel::_load(const std::string& path, int shuffle, int magic, int swords) {
+  _readFile(path);
   init(shuffle, magic, swords);
   init_COLUMNS();
   init_RESOURCES();
@@ -234,14 +238,7 @@ void TLevel::_load(const std::string& path, int shuffle, int magic, int swords) 
 }
 
 void TLevel::_loadAsLaidOut(const std::string& path) {
-  sourcePath_ = path;
-  const TRCMFile file = openRecordFile(path);
-  _loadLevelStandards(file);
-  _loadLevelDeck(file);
-  _loadLevelCards(file);
-  _loadLevelOdblokowania(file);
-  _loadLevelResources(file);
-  _loadLevelSpot(file);
+  _readFile(path);
   if (backGroundId == 0) backGroundId = 1;
   background = getBackground(backGroundId);
   releaseBackgroundsExcept(background.get());
