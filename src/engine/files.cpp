@@ -602,8 +602,17 @@ bool isOpenableURL(const std::string& url) {
   return true;
 }
 
+std::vector<std::string>& headlessOpenedURLs() {
+  static std::vector<std::string>* const urls = new std::vector<std::string>;  // lives as long as the process
+  return *urls;
+}
+
 bool openURL(const std::string& url) {
   if (!isOpenableURL(url)) return false;
+  if (isHeadless()) {
+    headlessOpenedURLs().push_back(url);
+    return true;
+  }
   std::string program = "xdg-open";
   std::string address = url;
   char* argv[] = {program.data(), address.data(), nullptr};

@@ -122,4 +122,7 @@ void notify(const std::string& text, bool serious = false);
 bool isOpenableURL(const std::string& url);
 
 // Opens an http or https address in the desktop's browser without waiting for it.
+// Headless there is no browser: the address is only noted in headlessOpenedURLs().
 bool openURL(const std::string& url);
+// The addresses openURL was asked to open while headless, oldest first.
+std::vector<std::string>& headlessOpenedURLs();

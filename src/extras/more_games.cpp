@@ -27,7 +27,6 @@ TMoreGames& moreGames() {
   return *instance;
 }
 
-TMoreGames::TMoreGames() : browser([](const std::string& url) { return openURL(url); }) {}
 
 void TMoreGames::setup() {
   back = loadCentredImage(std::string(kDir) + "back.jpg");
@@ -104,8 +103,7 @@ float TMoreGames::drawnScale(int i) const { return tabs[i].s + glide() * (tabs[t
 float TMoreGames::drawnAlpha(int i) const { return tabs[i].a + glide() * (tabs[target(i)].a - tabs[i].a); }
 
 bool TMoreGames::open(const std::string& url) {
-  if (!isOpenableURL(url) || !browser) return false;
-  return browser(url);
+  return openURL(url);
 }
 
 void TMoreGames::updateMouse() {

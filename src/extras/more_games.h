@@ -4,7 +4,6 @@
 // later ones smaller to its right. The arrows (or NEXT and PREV held) slide the row one game
 // on; a click on the current game opens its web page. The title shows the button only when
 // the list holds a game.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,10 +39,6 @@ class TMoreGames {
   int over = 0;  // the current game is under the mouse
   GuiPtr Gui;
   ImagePtr back, read, read2;
-  // What opens a game's page; the browser by default (tests watch it instead).
-  std::function<bool(const std::string&)> browser;
-
-  TMoreGames();
 
   // Reads the list and the screen's pictures and GUI; once, while the game loads.
   void setup();

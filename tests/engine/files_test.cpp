@@ -474,11 +474,18 @@ TEST_F(FilesTest, OnlyPlainWebAddressesMayBeOpened) {
       {"https://example.org/\xE2\x80\xA8", false},  // line separator
       {"https://example.org/\xFF", false},          // not UTF-8
   };
+  ::setenv("TARNWICK_HEADLESS", "1", 0);
+  headlessOpenedURLs().clear();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url);
     EXPECT_EQ(isOpenableURL(c.url), c.ok);
+    // Headless nothing is started: an address that may be opened is only noted.
+    EXPECT_EQ(openURL(c.url), c.ok);
+    EXPECT_EQ(!headlessOpenedURLs().empty() && headlessOpenedURLs().back() == c.url, c.ok);
+    headlessOpenedURLs().clear();
   }
   EXPECT_FALSE(openURL("file:///etc/passwd"));
+  EXPECT_TRUE(headlessOpenedURLs().empty());
 }
 
 TEST_F(FilesTest, NotifyWritesToStderrWithoutBlockingHeadless) {

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "core/virtual_display.h"
 #include "engine/clock.h"
 #include "engine/draw.h"
+#include "engine/files.h"
 #include "engine/input.h"
 #include "frame/frame.h"
 #include "support/harness.h"
@@ -54,11 +54,8 @@ class MoreGames : public ::testing::Test {
     harness::writeFile(root + "gfx/gui/more/more.gui",
                        button("EXIT", kExitX, kExitY) + button("NEXT", kNextX, kNextY) +
                            button("PREV", kPrevX, kPrevY));
-    savedBrowser = moreGames().browser;
-    moreGames().browser = [this](const std::string& url) {
-      opened.push_back(url);
-      return true;
-    };
+    // Headless, opening an address only notes it.
+    headlessOpenedURLs().clear();
   }
   void TearDown() override {
     frameObserver() = nullptr;
@@ -68,7 +65,6 @@ class MoreGames : public ::testing::Test {
     flushKeys();
     flushMouse();
     globals().contentRoot = savedRoot;
-    moreGames().browser = savedBrowser;
   }
 
   static std::string button(const std::string& name, int x, int y) {
@@ -144,8 +140,8 @@ class MoreGames : public ::testing::Test {
 
   std::unique_ptr<TMouse> mouse;
   std::string root, savedRoot;
-  std::vector<std::string> opened;
-  std::function<bool(const std::string&)> savedBrowser;
+  // What the screen asked the desktop to open.
+  const std::vector<std::string>& opened = headlessOpenedURLs();
   int frames = 0;
 };
 
