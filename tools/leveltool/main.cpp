@@ -424,25 +424,39 @@ int writeMode(std::uint32_t seed, const std::string& out, bool stagesOnly, const
     const int deals = 30;
     const int dealSeed = static_cast<int>(seed) + d.stage * 97 + d.level;
     OracleStats st, best;
-    int bestFaces = 0, bestDeck = d.deckSize;
+    LevelDesign bestDesign = d;
+    int bestFaces = 0;
     bool reached = false;
-    for (int faces = 0; faces < 6 && !reached; ++faces) {
-      const std::mt19937 rng(seed * 31u + static_cast<unsigned>(d.stage * 1000 + d.level + faces * 7777));
-      for (d.deckSize = std::min(base.deckSize, deckMax);; d.deckSize = std::min(deckMax, d.deckSize + step)) {
-        writeLevel(d, path, rng);
-        cache.erase(path);
-        st = runOracle(path, d.stage, d.level, deals, dealSeed, cache);
-        reached = st.unknown == 0 && st.share() >= d.targetClear;
-        if (st.unknown == 0 && (best.deals == 0 || st.share() > best.share())) {
-          best = st;
-          bestFaces = faces;
-          bestDeck = d.deckSize;
+    for (int easing = 0; easing < 3 && !reached; ++easing) {
+      if (easing > 0) {
+        // Still short of the bar with its longest deck: the layout's rightmost ice card
+        // goes, and the snow right of it with it.
+        if (best.share() > kOracleBar + 0.1f) break;
+        int rightmost = -1;
+        for (std::size_t i = 0; i < d.slots.size(); ++i)
+          if (d.slots[i].ice && (rightmost < 0 || d.slots[i].x > d.slots[static_cast<std::size_t>(rightmost)].x))
+            rightmost = static_cast<int>(i);
+        if (rightmost < 0) break;
+        d.slots[static_cast<std::size_t>(rightmost)].ice = false;
+      }
+      for (int faces = 0; faces < 6 && !reached; ++faces) {
+        const std::mt19937 rng(seed * 31u + static_cast<unsigned>(d.stage * 1000 + d.level + faces * 7777));
+        for (d.deckSize = std::min(base.deckSize, deckMax);; d.deckSize = std::min(deckMax, d.deckSize + step)) {
+          writeLevel(d, path, rng);
+          cache.erase(path);
+          st = runOracle(path, d.stage, d.level, deals, dealSeed, cache);
+          reached = st.unknown == 0 && st.share() >= d.targetClear;
+          if (st.unknown == 0 && (best.deals == 0 || st.share() > best.share())) {
+            best = st;
+            bestDesign = d;
+            bestFaces = faces;
+          }
+          if (reached || d.deckSize >= deckMax) break;
         }
-        if (reached || d.deckSize >= deckMax) break;
       }
     }
     if (!reached) {
-      d.deckSize = bestDeck;
+      d = bestDesign;
       writeLevel(d, path, std::mt19937(seed * 31u + static_cast<unsigned>(d.stage * 1000 + d.level + bestFaces * 7777)));
       cache.erase(path);
       st = best;
