@@ -248,7 +248,9 @@ Slots sized(int kind, int wanted) {
 Slots shapeFor(int stage, int level, std::string& name) {
   const int wanted = tableSizeFor(stage, level);
   // The first levels of the quest are plain peaks while the player learns.
-  const int kind = stage == 1 && level <= 3 ? (level == 2 ? 7 : 0) : (stage * 3 + level) % 8;
+  int kind = stage == 1 && level <= 3 ? (level == 2 ? 7 : 0) : (stage * 3 + level) % 8;
+  // A lone pyramid opens one card at a time near its top: too hard for the first stage.
+  if (stage == 1 && kind == 1) kind = 7;
   name = kShapeNames[kind];
   return sized(kind, wanted);
 }

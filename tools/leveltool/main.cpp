@@ -4,7 +4,7 @@
 // each deal is exact; a level whose playing cards could not come from one deck (or two,
 // past 52 cards) is refused.
 //
-//   leveltool write [--seed S] [--out DIR] [--stages-only | --shape NAME]
+//   leveltool write [--seed S] [--out DIR] [--stages-only | --shape NAME | --levels a..b]
 //   leveltool check [--deals N] [--levels a..b] [--seed S] [--report FILE]
 //     (checking the whole quest writes tools/leveltool/report.txt unless --report says otherwise)
 //   leveltool check --file LEVEL.lvl [--deals N]
@@ -46,7 +46,7 @@ namespace {
 constexpr int kStages = 12, kLevelsPerStage = 10;
 // The exact search ends on its own; this bound only stops a runaway search, and a deal
 // that reaches it fails the check.
-constexpr long kNodeLimit = 12'000'000;
+constexpr long kNodeLimit = 30'000'000;
 constexpr float kOracleBar = 0.5f, kStageBar = 0.5f;
 
 struct Objective {
@@ -402,7 +402,8 @@ bool writeMagics(const std::string& path) {
   return f.save(path);
 }
 
-int writeMode(std::uint32_t seed, const std::string& out, bool stagesOnly, const std::string& shape) {
+int writeMode(std::uint32_t seed, const std::string& out, bool stagesOnly, const std::string& shape, int first,
+              int last) {
   const std::vector<LevelDesign> designs = designQuest(seed);
   CoverCache cache;
   std::vector<std::vector<std::string>> stagePaths(kStages);
@@ -416,7 +417,8 @@ int writeMode(std::uint32_t seed, const std::string& out, bool stagesOnly, const
     stagePaths[d.stage - 1].push_back(path);
     // The other levels stand (each level has its own seed, so they would come out the same);
     // the objectives are always worked out again.
-    if (stagesOnly || (!shape.empty() && d.shape.rfind(shape, 0) != 0)) continue;
+    const int n = (d.stage - 1) * kLevelsPerStage + d.level;
+    if (stagesOnly || (!shape.empty() && d.shape.rfind(shape, 0) != 0) || n < first || n > last) continue;
     // The deck grows from its start within its bounds until the level clears often enough;
     // when even the longest deck falls short, the faces are dealt again.
     const int deckMax = std::min(d.deckMax, 104 - playingSlots(d));
@@ -431,7 +433,7 @@ int writeMode(std::uint32_t seed, const std::string& out, bool stagesOnly, const
       if (easing > 0) {
         // Still short of the bar with its longest deck: the layout's rightmost ice card
         // goes, and the snow right of it with it.
-        if (best.share() > kOracleBar + 0.1f) break;
+        if (best.share() > kOracleBar + 0.25f) break;
         int rightmost = -1;
         for (std::size_t i = 0; i < d.slots.size(); ++i)
           if (d.slots[i].ice && (rightmost < 0 || d.slots[i].x > d.slots[static_cast<std::size_t>(rightmost)].x))
@@ -622,7 +624,7 @@ int checkMode(const CheckOptions& opt) {
 }
 
 int usage() {
-  std::cerr << "usage: leveltool write [--seed S] [--out DIR] [--stages-only | --shape NAME]\n"
+  std::cerr << "usage: leveltool write [--seed S] [--out DIR] [--stages-only | --shape NAME | --levels a..b]\n"
                "       leveltool check [--deals N] [--levels a..b] [--seed S] [--report FILE] [--file LEVEL]\n";
   return 2;
 }
@@ -639,15 +641,23 @@ int main(int argc, char** argv) {
     std::string out = TARNWICK_SOURCE_DIR "/content";
     bool stagesOnly = false;
     std::string shape;
+    int first = 1, last = kStages * kLevelsPerStage;
     for (std::size_t i = 0; i < args.size(); ++i) {
       if (args[i] == "--seed") seed = static_cast<std::uint32_t>(std::stoul(value(i)));
       else if (args[i] == "--out") out = value(i);
       else if (args[i] == "--stages-only") stagesOnly = true;
       else if (args[i] == "--shape") shape = value(i);
+      else if (args[i] == "--levels") {
+        const std::string range = value(i);
+        const std::size_t dots = range.find("..");
+        if (dots == std::string::npos) return usage();
+        first = std::atoi(range.substr(0, dots).c_str());
+        last = std::atoi(range.substr(dots + 2).c_str());
+      }
       else return usage();
     }
     if (!openTool()) return 2;
-    return writeMode(seed, out, stagesOnly, shape);
+    return writeMode(seed, out, stagesOnly, shape, first, last);
   }
   if (mode == "check") {
     CheckOptions opt;
