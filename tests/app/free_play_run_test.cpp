@@ -193,7 +193,7 @@ TEST(FreePlayRun, AScriptedPlayerClearsALevelFromTheTitleToTheSummary) {
   };
 
   // The game seeds its random numbers from the clock at start-up: this reading deals a
-  // short level of the first stage (twelve cards) that the scripted player clears.
+  // level of the first stage (21 cards) that the scripted player clears.
   setFakeClock(kSeedClock);
   const int code = runGame();
   frameObserver() = nullptr;
@@ -202,7 +202,7 @@ TEST(FreePlayRun, AScriptedPlayerClearsALevelFromTheTitleToTheSummary) {
 
   EXPECT_EQ(code, 0);
   EXPECT_EQ(script.levelResult, "GET-NEXT-LEVEL") << "states: " << script.statesText();
-  EXPECT_EQ(script.cardsPlayed, 12) << "every card of the table played";
+  EXPECT_EQ(script.cardsPlayed, 21) << "every card of the table played";
   EXPECT_GT(script.deckDraws, 0);
   ASSERT_EQ(recorded.size(), 1u) << "one level, one result";
   const Recorded& r = recorded[0];
