@@ -194,6 +194,9 @@ class DamagedContent : public ::testing::Test {
         fs::copy_file(entry.path(), to, fs::copy_options::overwrite_existing);
       }
     }
+    // The logo screens are not what this looks at (a broken logo picture is skipped like a
+    // missing one, which their own tests cover): without them the many starts are shorter.
+    harness::writeFile(*copy_ + "/noLogo.txt", "");
   }
   static void TearDownTestSuite() {
     delete copy_;
