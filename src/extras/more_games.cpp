@@ -27,7 +27,6 @@ TMoreGames& moreGames() {
   return *instance;
 }
 
-
 void TMoreGames::setup() {
   back = loadCentredImage(std::string(kDir) + "back.jpg");
   read = loadCentredImage(std::string(kDir) + "read.png");
