@@ -13,6 +13,7 @@ packages=(
   libopenal-dev libvorbis-dev libcairo2-dev
   libgtest-dev libbenchmark-dev libgl1-mesa-dri libegl-mesa0
   fonts-sil-gentiumplus
+  desktop-file-utils
 )
 sanitizer_only=0
 if [ "${1:-}" = "--sanitizer-tools" ]; then

@@ -556,7 +556,12 @@ Canvas card_mask(const Context&) {
 
 Canvas card_back(const Context&, const BackColours& colours) {
     Canvas canvas(kCardWidth, kCardHeight);
-    cairo_t* cr = canvas.cr();
+    paint_card_back(canvas.cr(), colours);
+    return canvas;
+}
+
+void paint_card_back(cairo_t* cr, const BackColours& colours) {
+    cairo_save(cr);
     card_outline(cr);
     cairo_clip(cr);
 
@@ -587,7 +592,7 @@ Canvas card_back(const Context&, const BackColours& colours) {
     cairo_set_source(cr, sheen.get());
     cairo_paint(cr);
     card_edge_line(cr, black, 0.55);
-    return canvas;
+    cairo_restore(cr);
 }
 
 namespace {
@@ -639,6 +644,10 @@ void draw_face(cairo_t* cr, const Typeface& typeface, int rank, Suit suit, Finis
 }
 
 }  // namespace
+
+void paint_card_face(cairo_t* cr, const Typeface& typeface, int rank, Suit suit) {
+    draw_face(cr, typeface, rank, suit, Finish::Plain);
+}
 
 Canvas court_face(const Context& context, const char* rank, Suit suit, Emblem emblem) {
     Canvas canvas(kCardWidth, kCardHeight);

@@ -1,6 +1,7 @@
 // gfxgen: draws the game's original pictures into the installation folder.
-//   gfxgen --font FILE.ttf [--expect N] OUTPUT_DIR [RELATIVE_PATH...]
+//   gfxgen --font FILE.ttf [--desktop] [--expect N] OUTPUT_DIR [RELATIVE_PATH...]
 // With paths given, only those pictures are drawn (handy while tuning one recipe).
+// --desktop draws the desktop's icons instead, which live outside the installation folder.
 // --expect makes the run fail when the table holds a different number of pictures
 // than the build expects, so the build's output list cannot drift from the table.
 #include "recipes.h"
@@ -16,7 +17,7 @@
 namespace {
 
 int usage() {
-    std::cerr << "usage: gfxgen --font FILE.ttf [--expect N] OUTPUT_DIR [RELATIVE_PATH...]\n";
+    std::cerr << "usage: gfxgen --font FILE.ttf [--desktop] [--expect N] OUTPUT_DIR [RELATIVE_PATH...]\n";
     return 2;
 }
 
@@ -27,10 +28,13 @@ int main(int argc, char** argv) {
     std::filesystem::path out_dir;
     std::vector<std::string> only;
     long expect = -1;
+    bool desktop = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--font" && i + 1 < argc) {
             font = argv[++i];
+        } else if (arg == "--desktop") {
+            desktop = true;
         } else if (arg == "--expect" && i + 1 < argc) {
             expect = std::strtol(argv[++i], nullptr, 10);
         } else if (arg.starts_with("--")) {
@@ -43,10 +47,11 @@ int main(int argc, char** argv) {
     }
     if (font.empty() || out_dir.empty()) return usage();
 
-    const auto table = gfxgen::recipes();
+    const auto table = desktop ? gfxgen::desktop_recipes() : gfxgen::recipes();
     if (expect >= 0 && static_cast<long>(table.size()) != expect) {
         std::cerr << "gfxgen: the build expects " << expect << " pictures but the recipe table holds "
-                  << table.size() << " (keep one {\"path\", ...} entry per line in recipes.cpp)\n";
+                  << table.size() << " (keep one {\"path\", ...} entry per line in "
+                  << (desktop ? "desktop_icon.cpp" : "recipes.cpp") << ")\n";
         return 1;
     }
 

@@ -25,6 +25,8 @@ struct Entry {
 
 // Every picture, in the order they are drawn.
 std::span<const Entry> recipes();
+// The desktop's icons of the game (desktop_icon.cpp), one per size.
+std::span<const Entry> desktop_recipes();
 
 // basic.cpp
 Canvas white_picture(const Context&);
@@ -58,6 +60,10 @@ enum class Emblem { Crown, Tiara, Shield };
 Canvas card_mask(const Context&);
 Canvas card_back(const Context&, const BackColours& colours);
 Canvas court_face(const Context&, const char* rank, Suit suit, Emblem emblem);
+// A back, or a plain face (rank 2..10, 11 J, 12 Q, 13 K, 14 A), painted as vectors at the
+// origin in card units, for pictures that show cards larger than the table does.
+void paint_card_back(cairo_t* cr, const BackColours& colours);
+void paint_card_face(cairo_t* cr, const Typeface& typeface, int rank, Suit suit);
 // Thirteen faces 2..10, J, Q, K, A in one row of card cells; magic ones in gold.
 Canvas suit_strip(const Context&, Suit suit, bool magic);
 Canvas sword_strip(const Context&);

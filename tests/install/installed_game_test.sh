@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks what the desktop gets: the
+# executable, the whole installation folder, the desktop entry, the icons at every size and
+# the AppStream description. Then starts the installed game headless from an unrelated
+# working folder: it must find its content from bin/../share/tarnwick without a single
+# notice, reach its title screen, and shut down cleanly with its settings saved when the
+# window is asked to close.
+#   installed_game_test.sh BUILD_DIR APP_ID
+set -euo pipefail
+
+build="$1"
+id="$2"
+work="$(mktemp -d)"
+pid=""
+cleanup() {
+  if [ -n "$pid" ]; then kill -KILL "$pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+prefix="$work/prefix"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+share="$prefix/share"
+
+# The executable, and the installation folder without it: every file the build assembled.
+[ -x "$prefix/bin/tarnwick" ] || fail "no executable in bin/"
+[ ! -e "$share/tarnwick/tarnwick" ] || fail "the executable was copied into share/tarnwick"
+built="$(cd "$build/game" && find . -type f ! -path ./tarnwick ! -name cheats.txt ! -name noLogo.txt | sort)"
+installed="$(cd "$share/tarnwick" && find . -type f | sort)"
+[ "$built" = "$installed" ] || fail "share/tarnwick differs from the build's installation folder:
+$(diff <(echo "$built") <(echo "$installed") | head -20)"
+[ "$(echo "$installed" | wc -l)" -gt 100 ] || fail "share/tarnwick holds too few files"
+
+# The desktop entry, valid, naming the icon and the executable.
+desktop="$share/applications/$id.desktop"
+[ -f "$desktop" ] || fail "no desktop entry"
+desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
+grep -qx "Icon=$id" "$desktop" || fail "the desktop entry names another icon"
+grep -qx "Exec=tarnwick" "$desktop" || fail "the desktop entry starts another program"
+grep -qx "Categories=Game;CardGame;" "$desktop" || fail "the desktop entry's categories"
+
+# The icons: a PNG of the right size in each folder of the theme.
+for size in 16 32 48 64 128 256 512; do
+  icon="$share/icons/hicolor/${size}x${size}/apps/$id.png"
+  [ -f "$icon" ] || fail "no ${size}px icon"
+  [ "$(head -c 8 "$icon" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "${size}px icon is no PNG"
+  read -r w1 w2 w3 w4 h1 h2 h3 h4 < <(od -An -tu1 -j16 -N8 "$icon")
+  width=$(((w1 << 24) | (w2 << 16) | (w3 << 8) | w4))
+  height=$(((h1 << 24) | (h2 << 16) | (h3 << 8) | h4))
+  [ "$width" = "$size" ] && [ "$height" = "$size" ] || fail "${size}px icon is ${width}x${height}"
+done
+
+# The AppStream description names the component and its desktop entry.
+metainfo="$share/metainfo/$id.metainfo.xml"
+[ -f "$metainfo" ] || fail "no metainfo file"
+grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo's id"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "the metainfo's launchable"
+
+# The installed game, started from an empty folder with a private data folder.
+home="$work/home"
+elsewhere="$work/elsewhere"
+mkdir -p "$home" "$elsewhere"
+cd "$elsewhere"
+env -i SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null \
+  XDG_DATA_HOME="$home" HOME="$home" PATH=/usr/bin:/bin TARNWICK_STARTUP_TIMES=1 \
+  "$prefix/bin/tarnwick" >"$work/out" 2>"$work/err" &
+pid=$!
+# Loading ends with the start-up figures; the title screen follows at once.
+for _ in $(seq 600); do
+  if grep -q "^start-up:" "$work/err"; then break; fi
+  kill -0 "$pid" 2>/dev/null || fail "the game ended while starting: $(cat "$work/err")"
+  sleep 0.1
+done
+grep -q "^start-up:" "$work/err" || fail "the game did not finish loading in 60 s: $(cat "$work/err")"
+sleep 1.5
+kill -0 "$pid" 2>/dev/null || fail "the game ended on its title screen: $(cat "$work/err")"
+settings="$home/Orvanta/Tarnwick/Data/settings.dat"
+[ -f "$settings" ] || fail "no settings file in the data folder"
+rm "$settings"
+kill -TERM "$pid"  # arrives as the window's close request
+status=0
+wait "$pid" || status=$?
+pid=""
+[ "$status" = 0 ] || fail "the game exited with $status: $(cat "$work/err")"
+[ -f "$settings" ] || fail "the settings were not saved at shut-down"
+# Anything else on stderr is a notice: content it could not find or read.
+notices="$(grep -v -e "^start-up:" -e "^slowest:" "$work/err" || true)"
+[ -z "$notices" ] || fail "notices while running installed:
+$notices"
+[ ! -e "$elsewhere/Data" ] && [ -z "$(ls -A "$elsewhere")" ] || fail "the game wrote into its working folder"
+echo "installed game: files, desktop entry, icons and metainfo in place; started, reached the title, quit cleanly"
