@@ -19,6 +19,9 @@ Canvas more_games_read(const Context&, bool lit);
 Canvas more_games_arrow(const Context&, bool next);
 Canvas more_games_exit(const Context&);
 
+// newsletter.cpp: the sign-up panel.
+Canvas newsletter_panel(const Context&);
+
 // level_end.cpp: button icons 0 continue, 1 shop, 2 magic cards, 3 awards.
 Canvas level_end_panel(const Context&);
 Canvas level_end_panel_free(const Context&);
@@ -483,6 +486,7 @@ constexpr Entry kRecipes[] = {
     {"gfx/gui/more/next.png", [](const Context& c) { return more_games_arrow(c, true); }},
     {"gfx/gui/more/prev.png", [](const Context& c) { return more_games_arrow(c, false); }},
     {"gfx/gui/more/exit.png", more_games_exit},
+    {"gfx/newsletter/panel.png", newsletter_panel},
 };
 
 }  // namespace
