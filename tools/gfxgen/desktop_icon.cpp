@@ -18,19 +18,33 @@ namespace {
 constexpr double kUnits = 512;
 constexpr double kPi = std::numbers::pi;
 constexpr double kCx = 256, kCy = 262, kRadius = 232;  // the round badge
-constexpr double kCardScale = 1.72;                   // card units to icon units
-constexpr double kPivotX = 256, kPivotY = 470;        // where the fan's cards meet, inside the hill
+constexpr double kCardScale = 1.75;                   // card units to icon units
+constexpr double kPivotX = 256, kPivotY = 455;        // where the fan turns, deep in the hill
+constexpr double kPivotBelowFoot = 60;                // icon units from a card's foot to the pivot
 
 void badge_path(cairo_t* cr) {
     cairo_new_path(cr);
     cairo_arc(cr, kCx, kCy, kRadius, 0, 2 * kPi);
 }
 
+// The near hill the cards stand in: a rounded mound, highest a little left of centre.
 void hill_path(cairo_t* cr) {
     cairo_new_path(cr);
-    cairo_move_to(cr, 0, 392);
-    cairo_curve_to(cr, 90, 338, 180, 350, 256, 352);
-    cairo_curve_to(cr, 340, 354, 420, 330, kUnits, 384);
+    cairo_move_to(cr, 0, 418);
+    cairo_curve_to(cr, 80, 372, 170, 352, 250, 354);
+    cairo_curve_to(cr, 340, 356, 430, 372, kUnits, 408);
+    cairo_line_to(cr, kUnits, kUnits);
+    cairo_line_to(cr, 0, kUnits);
+    cairo_close_path(cr);
+}
+
+// The far hills behind the fan, blue with distance.
+void far_hills_path(cairo_t* cr) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, 340);
+    cairo_curve_to(cr, 60, 300, 120, 292, 170, 318);
+    cairo_curve_to(cr, 230, 282, 300, 270, 360, 306);
+    cairo_curve_to(cr, 410, 286, 470, 292, kUnits, 326);
     cairo_line_to(cr, kUnits, kUnits);
     cairo_line_to(cr, 0, kUnits);
     cairo_close_path(cr);
@@ -43,7 +57,7 @@ void fanned(cairo_t* cr, double degrees, double px, Paint paint) {
     cairo_save(cr);
     cairo_translate(cr, kPivotX, kPivotY);
     cairo_rotate(cr, degrees * kPi / 180.0);
-    cairo_translate(cr, -kCardWidth * kCardScale / 2, -kCardHeight * kCardScale - 118);
+    cairo_translate(cr, -kCardWidth * kCardScale / 2, -kCardHeight * kCardScale - kPivotBelowFoot);
     cairo_scale(cr, kCardScale, kCardScale);
     soft_shadow(
         cr, [](cairo_t* c) { rounded_rect(c, 0, 0, kCardWidth, kCardHeight, kCardRadius); }, 6 * px, 9 * px,
@@ -61,12 +75,12 @@ void plain_face(cairo_t* cr, Suit suit) {
     set_colour(cr, card_edge);
     cairo_set_line_width(cr, 5);
     cairo_stroke(cr);
-    pip(cr, suit, kCardWidth / 2.0, kCardHeight * 0.42, 62);
+    pip(cr, suit, kCardWidth / 2.0, kCardHeight * 0.36, 76);
 }
 
 void plain_back(cairo_t* cr) {
     rounded_rect(cr, 0, 0, kCardWidth, kCardHeight, kCardRadius * 1.4);
-    const Pattern field = linear(0, 0, 0, kCardHeight, {{0.0, forest}, {1.0, forest_deep}});
+    const Pattern field = linear(0, 0, 0, kCardHeight, {{0.0, kBackEmberWine.field_top}, {1.0, kBackEmberWine.edge_bottom}});
     cairo_set_source(cr, field.get());
     cairo_fill_preserve(cr);
     set_colour(cr, gold);
@@ -80,10 +94,10 @@ void sky(cairo_t* cr) {
                                     {{0.0, dusk_deep}, {0.45, dusk}, {0.75, hex(0x6a5a5c)}, {1.0, hex(0x8a6a48)}});
     cairo_set_source(cr, dusk_sky.get());
     cairo_fill(cr);
-    // The warm light behind the fan, low over the hill.
+    // The warm light behind the fan, rising over the hill.
     badge_path(cr);
-    const Pattern glow = radial(256, 300, 10, 230,
-                                {{0.0, gold_light, 0.85}, {0.35, gold, 0.45}, {1.0, gold, 0.0}});
+    const Pattern glow = radial(256, 250, 30, 250,
+                                {{0.0, gold_light, 0.95}, {0.4, gold, 0.55}, {1.0, gold, 0.0}});
     cairo_set_source(cr, glow.get());
     cairo_fill(cr);
 }
@@ -99,6 +113,18 @@ void stars(cairo_t* cr) {
     }
 }
 
+void far_hills(cairo_t* cr) {
+    far_hills_path(cr);
+    const Pattern haze = linear(0, 270, 0, 420, {{0.0, hex(0x4b6a72)}, {1.0, hex(0x2b4650)}});
+    cairo_set_source(cr, haze.get());
+    cairo_fill(cr);
+    // The glow behind lights their ridges.
+    far_hills_path(cr);
+    const Pattern rim = radial(256, 250, 30, 240, {{0.0, gold_light, 0.45}, {1.0, gold_light, 0.0}});
+    cairo_set_source(cr, rim.get());
+    cairo_fill(cr);
+}
+
 void hill(cairo_t* cr, bool detailed) {
     hill_path(cr);
     const Pattern moss = linear(0, 340, 0, kUnits, {{0.0, forest_light}, {0.35, forest}, {1.0, forest_deep}});
@@ -108,12 +134,12 @@ void hill(cairo_t* cr, bool detailed) {
     cairo_save(cr);
     hill_path(cr);
     cairo_clip(cr);
-    const Pattern crest = radial(256, 330, 20, 220, {{0.0, gold_light, 0.40}, {1.0, gold_light, 0.0}});
+    const Pattern crest = radial(250, 340, 20, 200, {{0.0, gold_light, 0.50}, {1.0, gold_light, 0.0}});
     cairo_set_source(cr, crest.get());
     cairo_paint(cr);
     if (detailed) {
         // Tufts of moss and fern along the crest.
-        const double tufts[][2] = {{70, 372}, {128, 356}, {196, 352}, {318, 351}, {384, 345}, {450, 356}};
+        const double tufts[][2] = {{52, 404}, {112, 378}, {176, 362}, {300, 358}, {352, 362}, {470, 396}};
         for (const auto& t : tufts) {
             for (int i = -2; i <= 2; ++i) {
                 leaf(cr, t[0] + i * 4, t[1] + 10, 30 - std::abs(i) * 4, 9, -kPi / 2 + i * 0.38, forest_light,
@@ -126,7 +152,7 @@ void hill(cairo_t* cr, bool detailed) {
 
 // A standing stone at the hill's foot with a rune cut in glowing gold.
 void rune_stone(cairo_t* cr, double px, bool detailed) {
-    const double x = 372, y = 368, w = 66, h = 92;
+    const double x = 380, y = 376, w = 58, h = 80;
     const auto stone = [&](cairo_t* c) {
         cairo_new_path(c);
         cairo_move_to(c, x - w / 2, y + h);
@@ -136,7 +162,7 @@ void rune_stone(cairo_t* cr, double px, bool detailed) {
     };
     soft_shadow(cr, stone, -8 * px, 5 * px, std::max(1, static_cast<int>(8 * px)), hex(0x0b1420), 0.5);
     stone(cr);
-    const Pattern rock = linear(x - w / 2, y, x + w / 2, y + h, {{0.0, hex(0xa49a88)}, {1.0, hex(0x4f4d4c)}});
+    const Pattern rock = linear(x - w / 2, y, x + w / 2, y + h, {{0.0, hex(0xa39b8c)}, {1.0, hex(0x44464c)}});
     cairo_set_source(cr, rock.get());
     cairo_fill(cr);
     // Lit from the fan's glow on its left.
@@ -146,7 +172,7 @@ void rune_stone(cairo_t* cr, double px, bool detailed) {
     cairo_fill(cr);
     // The rune's glow, then its gold inlay.
     const double gx = x + 1, gy = y + h * 0.5, half = h * 0.26;
-    const Pattern halo = radial(gx, gy, 2, half * 2.2, {{0.0, gold_light, 0.6}, {1.0, gold, 0.0}});
+    const Pattern halo = radial(gx, gy, 2, half * 2.4, {{0.0, gold_light, 0.75}, {1.0, gold, 0.0}});
     cairo_set_source(cr, halo.get());
     cairo_arc(cr, gx, gy, half * 2.2, 0, 2 * kPi);
     cairo_fill(cr);
@@ -165,7 +191,7 @@ Canvas desktop_icon(const Context& context, int size) {
     Canvas icon(size, size);
     cairo_t* cr = icon.cr();
     cairo_scale(cr, size / kUnits, size / kUnits);
-    const bool detailed = size >= 48;
+    const bool detailed = size >= 64;
     const double px = size / kUnits;
 
     // The badge's own shadow, then everything inside it.
@@ -175,20 +201,21 @@ Canvas desktop_icon(const Context& context, int size) {
     cairo_clip(cr);
     sky(cr);
     if (detailed) stars(cr);
+    far_hills(cr);
     // The fan: a back on the left, the queen of hearts in the middle, the ace of spades on
     // the right, their feet sunk in the hill.
     if (detailed) {
-        fanned(cr, -24, px, [](cairo_t* c) { paint_card_back(c, kBackDuskForest); });
+        fanned(cr, -26, px, [](cairo_t* c) { paint_card_back(c, kBackEmberWine); });
         fanned(cr, 0, px, [&](cairo_t* c) { paint_card_face(c, context.typeface, 12, Suit::Hearts); });
-        fanned(cr, 24, px, [&](cairo_t* c) { paint_card_face(c, context.typeface, 14, Suit::Spades); });
+        fanned(cr, 26, px, [&](cairo_t* c) { paint_card_face(c, context.typeface, 14, Suit::Spades); });
     } else {
-        fanned(cr, -24, px, plain_back);
+        fanned(cr, -26, px, plain_back);
         fanned(cr, 0, px, [](cairo_t* c) { plain_face(c, Suit::Hearts); });
-        fanned(cr, 24, px, [](cairo_t* c) { plain_face(c, Suit::Spades); });
+        fanned(cr, 26, px, [](cairo_t* c) { plain_face(c, Suit::Spades); });
     }
     hill(cr, detailed);
-    rune_stone(cr, px, detailed);
-    if (detailed) vignette(cr, 0, 0, kUnits, kUnits, 0.35);
+    if (size >= 32) rune_stone(cr, px, detailed);
+    if (detailed) vignette(cr, 0, 0, kUnits, kUnits, 0.25);
     cairo_restore(cr);
 
     // The thin gold rim.
