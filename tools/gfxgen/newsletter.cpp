@@ -329,7 +329,7 @@ void wax_seal(cairo_t* cr, double cx, double cy, double r) {
 
 // The sealed letter astride the top rail, centred on (cx, cy), tilted a little.
 void letter(cairo_t* cr, double cx, double cy) {
-    constexpr double w = 116, h = 62;
+    constexpr double w = 116, h = 60;
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, -0.045);
@@ -458,9 +458,9 @@ void slot(cairo_t* cr, double cy) {
     cairo_stroke(cr);
 }
 
-// A green ribbon behind the sign-up plate, its swallow tails folding back at the ends.
+// A wine-red ribbon, the seal's colour, behind the sign-up plate, its swallow tails folding back at the ends.
 void ribbon(cairo_t* cr, double cx, double cy, double half, double tall) {
-    const Rgb face = hex(0x2f6a44), dark = hex(0x173a24), lit = hex(0x5f9a6a);
+    const Rgb face = hex(0x7a2a22), dark = hex(0x3a0e0c), lit = hex(0xb04a3a);
     constexpr double kDrop = 9;  // how far the tails hang below the band
     for (const double s : {-1.0, 1.0}) {
         // The tail behind: from under the band's end out to the notch.
@@ -485,7 +485,7 @@ void ribbon(cairo_t* cr, double cx, double cy, double half, double tall) {
         cairo_line_to(cr, e, cy + tall / 2);
         cairo_line_to(cr, e - s * kDrop, bottom);
         cairo_close_path(cr);
-        set_colour(cr, hex(0x0a1c10));
+        set_colour(cr, hex(0x240606));
         cairo_fill(cr);
     }
     const Shape band = [=](cairo_t* c) { cairo_rectangle(c, cx - half, cy - tall / 2, 2 * half, tall); };
@@ -510,27 +510,40 @@ void ribbon(cairo_t* cr, double cx, double cy, double half, double tall) {
     cairo_restore(cr);
 }
 
-// The plate the sign-up caption is written on: lighter than the sheet, rimmed in gold.
+// The plate the sign-up caption is written on, in cream letters: green enamel like the
+// game's go-ahead roundels, rimmed in gold, over the ribbon.
 void sign_up_plate(cairo_t* cr, double cx, double cy, double w, double h) {
     ribbon(cr, cx, cy, w / 2 + 24, 30);
     const double x = cx - w / 2, y = cy - h / 2;
-    const Shape plate = [=](cairo_t* c) { rounded_rect(c, x, y, w, h, 14); };
-    soft_shadow(cr, plate, 1, 4, 4, black, 0.6);
-    parchment_fill(cr, plate, x, y, w, h, 613, 0.04);
+    const Shape rim = [=](cairo_t* c) { rounded_rect(c, x, y, w, h, 15); };
+    const Shape plate = [=](cairo_t* c) { rounded_rect(c, x + 3.5, y + 3.5, w - 7, h - 7, 12); };
+    soft_shadow(cr, rim, 1, 4, 4, black, 0.65);
+    gold_fill(cr, [=](cairo_t* c) {
+        rounded_rect(c, x, y, w, h, 15);
+        cairo_set_fill_rule(c, CAIRO_FILL_RULE_EVEN_ODD);
+        rounded_rect(c, x + 3.5, y + 3.5, w - 7, h - 7, 12);
+    }, x, y, w, h, 0);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_new_path(cr);
+    plate(cr);
+    const Pattern enamel = radial(cx - w * 0.15, y - h * 0.2, 4, w * 0.75,
+                                  {{0.0, hex(0x3f8a58)}, {0.55, hex(0x1f5c36)}, {1.0, hex(0x0c2c18)}});
+    cairo_set_source(cr, enamel.get());
+    cairo_fill(cr);
     cairo_save(cr);
     plate(cr);
     cairo_clip(cr);
-    const Pattern face = linear(0, y, 0, y + h, {{0.0, hex(0xfff4d8), 0.55}, {0.5, hex(0xf4e2b8), 0.2},
-                                                 {1.0, hex(0xc8a470), 0.45}});
-    cairo_set_source(cr, face.get());
-    cairo_paint(cr);
+    // A glassy sheen across the upper half, fading before the caption's middle.
+    const Pattern sheen = linear(0, y + 3.5, 0, cy + 2, {{0.0, hex(0xd8ffe0), 0.28}, {1.0, hex(0xd8ffe0), 0.0}});
+    cairo_set_source(cr, sheen.get());
+    rounded_rect(cr, x + 8, y + 5, w - 16, h / 2 - 3, 8);
+    cairo_fill(cr);
     cairo_restore(cr);
-    lamp_light(cr, plate, x, y, w);
-    raised_bevel(cr, plate, 1.5);
-    gold_line(cr, [=](cairo_t* c) { rounded_rect(c, x + 1.2, y + 1.2, w - 2.4, h - 2.4, 13); }, x, y, w, h, 2.2);
+    inner_shadow(cr, plate, 0, 2, 2, black, 0.7);
+    inner_shadow(cr, plate, 0, -1.5, 2, hex(0x8adca0), 0.25);
     // A fine inner bead, and nails at the ends clear of the caption.
-    rounded_rect(cr, x + 6.5, y + 6.5, w - 13, h - 13, 9);
-    set_colour(cr, hex(0x8a6a30), 0.35);
+    rounded_rect(cr, x + 7.5, y + 7.5, w - 15, h - 15, 9);
+    set_colour(cr, gold, 0.35);
     cairo_set_line_width(cr, 0.8);
     cairo_stroke(cr);
     stud(cr, x + 15, cy, 2.4);
@@ -555,7 +568,7 @@ Canvas newsletter_panel(const Context&) {
     cairo_t* cr = canvas.cr();
     frame(cr);
     ivy(cr, kBoardL + 10, kBoardB - 14, -1.5, 130, 0, 621);
-    ivy(cr, kBoardL + 16, kBoardB - 9, -0.04, 56, -1, 622);
+    ivy(cr, kBoardL + 16, kBoardB - 9, -0.04, 46, -1, 622);
     ivy(cr, kBoardR - 10, kBoardT + 34, 1.6, 86, 0, 623);
     // Pools of lighter parchment under the title and the message keep the ink crisp.
     wash(cr, px(0), py(-140), 200, 26, 0.4);
@@ -567,7 +580,7 @@ Canvas newsletter_panel(const Context&) {
     rail_sprigs(cr, kCx, kBoardT + 12);
     berry_sprig(cr, kCx - 54, 40);
     feather(cr, kCx - 94, 66, kCx + 132, 9);
-    letter(cr, kCx, 35);
+    letter(cr, kCx, 33);
     return canvas;
 }
 
