@@ -32,6 +32,7 @@
 #include "progress/awards.h"
 #include "progress/enter_text.h"
 #include "progress/level_end_screen.h"
+#include "progress/newsletter.h"
 #include "progress/profile_manager.h"
 #include "progress/shop.h"
 #include "progress/tutorial.h"
@@ -272,9 +273,14 @@ void TLoadingScreen::loadAll(bool onScreen) {
   // Loading leaves freed file buffers and decoding scratch scattered through the heap;
   // the pages they held go back to the system.
   malloc_trim(0);
+  newsletter().loadState();
   // However the process ends from here on (the window closed mid-level included), the
-  // player's progress is written; a profile not yet read whole never is.
-  [[maybe_unused]] static const bool saveAtExit = std::atexit([] { profileManager().save(); }) == 0;
+  // player's progress is written; a profile not yet read whole never is. So is the play
+  // time toward the newsletter's offer.
+  [[maybe_unused]] static const bool saveAtExit = std::atexit([] {
+    profileManager().save();
+    newsletter().saveState();
+  }) == 0;
   if (!std::getenv("TARNWICK_STARTUP_TIMES")) return;
   std::vector<std::pair<std::string, double>> slowest = times;
   std::sort(slowest.begin(), slowest.end(), [](const auto& a, const auto& b) { return a.second > b.second; });

@@ -50,6 +50,7 @@
 #include "progress/awards.h"
 #include "progress/enter_text.h"
 #include "progress/level_end_screen.h"
+#include "progress/newsletter.h"
 #include "progress/profile_manager.h"
 #include "progress/shop.h"
 #include "progress/tutorial.h"
@@ -148,9 +149,9 @@ void createInstances() {
   undoEvents();
   resourcesInPlay();
   swordPlay();
-  mainGameHooks();
   mainGame();
   tutorial();
+  newsletter();
   // Effects hold still while the game is in the background; registered once per process.
   [[maybe_unused]] static const bool effectsPause = (addPauseHandler(
                                         [] {

@@ -5,10 +5,8 @@
 // main_game_flow.cpp; the drawing of the table in main_game_draw.cpp.
 //
 // The table calls its cards, level, flights, undo, swords, tokens, magic cards, particles,
-// captions, its head-up display (main_game_hud.cpp), the sound, awards and tutorial
-// directly. The newsletter, which does not exist yet, is reached through mainGameHooks();
-// the entry goes when it arrives. An empty hook answers "no", and no rule waits for it.
-#include <functional>
+// captions, its head-up display (main_game_hud.cpp), the sound, awards, tutorial and the
+// newsletter sign-up directly.
 #include <string>
 #include <vector>
 
@@ -19,13 +17,6 @@
 #include "game/card_data.h"
 #include "game/level.h"
 #include "game/level_manager.h"
-
-struct TMainGameHooks {
-  // The newsletter sign-up offer; true when the player signed up now (three wild cards).
-  std::function<bool()> newsletterCheck;
-};
-
-TMainGameHooks& mainGameHooks();
 
 // A left click meant for the table: not one on a tip that lets play go on beneath it.
 bool tableClicked();

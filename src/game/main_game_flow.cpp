@@ -27,6 +27,7 @@
 #include "progress/album_screens.h"
 #include "progress/awards.h"
 #include "progress/level_end_screen.h"
+#include "progress/newsletter.h"
 #include "progress/profile.h"
 #include "progress/tutorial.h"
 #include "sound/global_snd.h"
@@ -247,7 +248,7 @@ void TMainGame::updatePlay() {
   _updateBulbA();
   _updateGreenBulb();
   tutorialUpdateHook(*this);
-  if (mainGameHooks().newsletterCheck && mainGameHooks().newsletterCheck()) Add3WildCards();
+  if (newsletter().check(this)) Add3WildCards();
   _updateZatrzas();
   _updateMouseLook();
 }

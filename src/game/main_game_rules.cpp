@@ -62,11 +62,6 @@ bool tableClicked() {
   return mouse && mouse->leftPressed && !tutorial().mouseOverTip();
 }
 
-TMainGameHooks& mainGameHooks() {
-  static TMainGameHooks* const hooks = new TMainGameHooks;
-  return *hooks;
-}
-
 // Neighbours -------------------------------------------------------------------------------
 
 bool TMainGame::haveItem(const std::string& item) const { return currentProfile().haveItem(item); }

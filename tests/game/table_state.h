@@ -28,7 +28,6 @@
 
 inline void resetTableState() {
   mainGame() = TMainGame{};
-  mainGameHooks() = TMainGameHooks{};
   levelManager().stages.clear();
   // A fresh player past the first stage (its hints and its rule for level 2), with the
   // undo a level gives.
