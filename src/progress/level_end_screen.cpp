@@ -54,8 +54,6 @@ ImagePtr centred(const std::string& path) {
   return image;
 }
 
-std::string twoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
-
 bool startsWith(const std::string& name, const std::string& prefix) {
   return str::upper(name).rfind(prefix, 0) == 0;
 }
@@ -164,24 +162,6 @@ void TLevelEndScreen::show(const std::string& item, bool visible) const {
 
 // Figures -----------------------------------------------------------------------------------
 
-int TLevelEndScreen::cardsLeftBonus(int n) {
-  switch (n) {
-    case 0: return 500;
-    case 1: return 250;
-    case 2: return 150;
-    case 3: return 100;
-    case 4: return 50;
-    default: return 0;
-  }
-}
-
-std::string TLevelEndScreen::formatMultiplier(float multiplier) {
-  const float x = multiplier * 10;
-  const int whole = truncToInt(x / 10);
-  const int tenth = truncToInt(std::fmod(x, 10.0f));
-  return std::to_string(whole) + "." + std::to_string(std::abs(tenth));
-}
-
 int TLevelEndScreen::isPerfect() const { return tableCardsLeft() == 0 ? 1 : 0; }
 
 int TLevelEndScreen::countScores() const {
@@ -219,13 +199,13 @@ void TLevelEndScreen::_prepareLevelTotal_FREEPLAY() { prepareLevelTotal("free");
 void TLevelEndScreen::_prepareStats(int show) {
   TProfile& profile = currentProfile();
   const TLevel* level = playedLevel();
-  _additional = cardsLeftBonus(tableCardsLeft());
+  _additional = TMainGame::cardsLeftBonus(tableCardsLeft());
   _longestDrive = profile.longestDrive;
   _longestMultiplier = level ? level->driveMN : 1;
   _scores = level ? truncToInt(level->score) : 0;
   _foundMagicCards = profile.foundMagicCardsN;
   _allMagicCards = static_cast<int>(profile.magicCards.size());
-  _time = twoDigits(profile.time / 60) + ":" + twoDigits(profile.time % 60);
+  _time = formatMinutesSeconds(profile.time);
   if (const StageDataPtr stage = profile.getActStage()) {
     _allStageScores = countScores();
     _allStageMultiplier = stage->highestMultiplier;
@@ -371,11 +351,11 @@ std::vector<int> TLevelEndScreen::getObjectivesTab() {
 
 void TLevelEndScreen::prepareLevelFigures(const std::string& mode) {
   const TProfile& profile = currentProfile();
-  _additional = cardsLeftBonus(tableCardsLeft());
+  _additional = TMainGame::cardsLeftBonus(tableCardsLeft());
   const int levelDrive = playedLevel() ? playedLevel()->longestDrive : 0;
   setText(mode + "_levelScore_value", std::to_string(_scores));
   setText(mode + "_bonus_value", std::to_string(_additional));
-  setText(mode + "_multiplier_value", formatMultiplier(_longestMultiplier));
+  setText(mode + "_multiplier_value", formatOneDecimal(_longestMultiplier));
   setText(mode + "_levelTotal_value", std::to_string(_totalScore));
   setText(mode + "_multiplierBiggestCombo", str::replaceAll(txtLongestDrive, "#VALUE#", std::to_string(levelDrive)));
   setText(mode + "_Totalscore_value", std::to_string(profile.score));
@@ -432,7 +412,7 @@ void TLevelEndScreen::_prepareButtonsCheck() {
   const int n = tableCardsLeft();
   if (n <= 4) {
     show(std::string(quest ? "quest" : "free") + "_bonustitle" + std::to_string(n), true);
-    _additional = cardsLeftBonus(n);
+    _additional = TMainGame::cardsLeftBonus(n);
   }
   show("quest_newRecord", false);
   show("free_newRecord", false);

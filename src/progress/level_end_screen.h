@@ -126,11 +126,6 @@ class TLevelEndScreen : public TEkran {
   TObjectiveText createObjText(const TObjective& o, int kind, int value);
   TObjectiveText createObjText2(const TObjective& o, int kind, int value, int index) const;
 
-  // The cards-left bonus for n table cards left.
-  static int cardsLeftBonus(int n);
-  // A multiplier as the board shows it: one decimal, cut (1.25 shows as 1.2).
-  static std::string formatMultiplier(float multiplier);
-
  private:
   bool open_ = false;
   // The objective's check by kind: the level end's family (first) or the one used during

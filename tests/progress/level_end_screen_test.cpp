@@ -147,10 +147,17 @@ TEST_F(LevelEndScreen, TheLevelTotalAndWhatItCredits) {
 }
 
 TEST_F(LevelEndScreen, MultipliersShowOneDecimalCut) {
-  EXPECT_EQ(TLevelEndScreen::formatMultiplier(2.5f), "2.5");
-  EXPECT_EQ(TLevelEndScreen::formatMultiplier(12), "12.0");
-  EXPECT_EQ(TLevelEndScreen::formatMultiplier(1.25f), "1.2");
-  EXPECT_EQ(TLevelEndScreen::formatMultiplier(1), "1.0");
+  struct Case {
+    float multiplier;
+    const char* shown;
+  } const cases[] = {{2.5f, "2.5"}, {12, "12.0"}, {1.25f, "1.2"}, {1, "1.0"}, {1.3f, "1.3"}, {2.3f, "2.3"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.multiplier);
+    playedLevel(100, 0, c.multiplier);
+    screen()._prepareStats(1);
+    screen()._prepareGuiStats_FREEPLAY();
+    EXPECT_EQ(text("free_multiplier_value"), c.shown);
+  }
 }
 
 TEST_F(LevelEndScreen, EachModeShowsItsOwnBoard) {
