@@ -74,10 +74,14 @@ void TProfileManager::load(bool light) {
     const std::string storedId = file.getString(key, 1);
     const std::string path = globals().dataFolder + "/Profiles/" + TProfile::idOf(name) + "/profile.dat";
     ProfilePtr loaded = TProfile::load(path, light);
-    if (loaded) {
-      loaded->name = name;
-      profiles.push_back(loaded);
+    if (!loaded) {
+      // The list names a player whose file is gone, or was set aside as damaged by the
+      // light load: the player stays on the list and starts afresh.
+      loaded = std::make_shared<TProfile>();
+      loaded->fullyLoaded = !light;
     }
+    loaded->name = name;
+    profiles.push_back(loaded);
     if (storedId == active) profile = loaded;
   }
   if (profile && !light) {

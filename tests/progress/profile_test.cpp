@@ -228,6 +228,39 @@ TEST_F(ProfileTest, ACutShortFileLoadsAndIsKeptAside) {
   }
 }
 
+// At start-up the list is read lightly, then whole: a damaged file set aside by the first
+// read must not cost the player their place on the list.
+TEST_F(ProfileTest, ADamagedProfileKeepsItsPlayerThroughTheStartUpLoads) {
+  profileManager().createNewProfile2("Bram");
+  profileManager().createNewProfile2("Anna");  // the one playing
+  const std::string annaFile = profileFile(*profileManager().profile);
+  harness::writeFile(annaFile, "profile\n{\n\tscore = 12");  // cut short
+
+  testing::internal::CaptureStderr();
+  profileManager() = TProfileManager{};
+  profileManager().loadProfiles2();
+  profileManager().loadProfiles();
+  testing::internal::GetCapturedStderr();
+  const auto names = [] {
+    std::vector<std::string> out;
+    for (const ProfilePtr& p : profileManager().profiles) out.push_back(p->name);
+    return out;
+  };
+  EXPECT_EQ(names(), (std::vector<std::string>{"Bram", "Anna"}));
+  ASSERT_TRUE(profileManager().profile);
+  EXPECT_EQ(profileManager().profile->name, "Anna");
+  EXPECT_TRUE(profileManager().profile->fullyLoaded);
+  EXPECT_EQ(harness::readFile(annaFile + ".damaged"), "profile\n{\n\tscore = 12");
+  ASSERT_TRUE(profileManager().save());
+
+  // The next start lists both again, Anna's file whole.
+  profileManager() = TProfileManager{};
+  profileManager().loadProfiles();
+  EXPECT_EQ(names(), (std::vector<std::string>{"Bram", "Anna"}));
+  EXPECT_EQ(fileType(annaFile), 1);
+  EXPECT_EQ(fileType(annaFile + ".damaged"), 1) << "the damaged bytes are still kept";
+}
+
 TEST_F(ProfileTest, AReplayedLevelKeepsTheLatestResultAndTheBestRecord) {
   TProfile& p = currentProfile();
   p.stageID = 3;
