@@ -9,11 +9,17 @@
 #include "../progress/game_content_fixture.h"
 #include "app/control.h"
 #include "core/globals.h"
+#include "engine/clock.h"
 #include "engine/files.h"
+#include "engine/input.h"
+#include "frame/frame.h"
+#include "frame/popup.h"
 #include "engine/random.h"
 #include "game/card_data.h"
 #include "game/level_manager.h"
 #include "game/main_game.h"
+#include "progress/album_screens.h"
+#include "progress/level_end_screen.h"
 #include "progress/profile_manager.h"
 #include "support/harness.h"
 
@@ -117,3 +123,86 @@ TEST_F(QuestFlow, AProfileWithoutAPlaceToResumeStartsANewQuest) {
 }
 
 }  // namespace
+
+// The last level of a stage, from the table's end through the level end board to the
+// controller: objectives met lead to the next stage's first level, missed ones to the same
+// stage from its first level, its results gone.
+class QuestStageEnd : public WithGameScreens {
+ protected:
+  void SetUp() override {
+    WithGameScreens::SetUp();
+    levelEndScreen().setup();
+    popUp().setup();
+    objectivesDone().setup();
+    useFakeClock(true);
+    setFakeClock(3'000'000);
+    profileManager().createNewProfile2("Wren");
+  }
+  void TearDown() override {
+    useFakeClock(false);
+    WithGameScreens::TearDown();
+  }
+
+  // The table's end state: the level end board, where the player goes on at every board.
+  static std::string endTheLevel() {
+    int frames = 0;
+    frameObserver() = [&frames] {
+      advanceFakeClock(17);
+      if (++frames == 3000) injectQuit();
+      const bool scrollWaits = objectivesDone().isOpen() && objectivesDone().state == "WAIT" && objectivesDone().crossA == 1;
+      const bool boardWaits = levelEndScreen().state == "WAIT" && levelEndScreen().dFade == 0;
+      if (scrollWaits || boardWaits || (popUp().isOpen() && popUp().alpha == 1)) {
+        injectKey(key::ENTER, true);
+        injectKey(key::ENTER, false);
+      }
+    };
+    mainGame()._update_STATE_end();
+    frameObserver() = nullptr;
+    appTerminate();
+    EXPECT_LT(frames, 3000);
+    return mainGame().wynik;
+  }
+};
+
+TEST_F(QuestStageEnd, TheLastLevelLeadsOnOrBackToTheStagesFirstLevel) {
+  struct Case {
+    const char* what;
+    int stageScore;
+    const char* tableResult;
+    int stageAfter;
+    bool stageRecordKept;
+  } const cases[] = {
+      {"objectives met", 5000, "GET-NEXT-LEVEL", 2, true},
+      {"objectives missed", 100, "LOSE-STAGE", 1, false},
+  };
+  const StagePtr stage = levelManager().getStageById(1);
+  ASSERT_TRUE(stage);
+  stage->objectives = {{TObjective::SCORE, 4000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TProfile& p = currentProfile();
+    Control::NEW_Quest();
+    p.lekcjeTutoriala.clear();  // no tips waiting on the boards
+    p.levelID = stage->levelCount();
+    p.loadMyLevel();
+    auto data = std::make_shared<TStageData>();
+    data->id = 1;
+    auto earlier = std::make_shared<TLevelData>();
+    earlier->id = 1;
+    earlier->scores = c.stageScore;
+    data->levels.push_back(earlier);
+    p.stages = {data};
+    mainGame().actStage = stage;
+    mainGame().level->score = 0;
+
+    const std::string result = endTheLevel();
+    EXPECT_EQ(result, c.tableResult);
+    EXPECT_EQ(Control::dispatch(result), "MAPA");
+    EXPECT_EQ(p.stageID, c.stageAfter);
+    EXPECT_EQ(p.levelID, 1);
+    EXPECT_EQ(p.getStageData(1) != nullptr, c.stageRecordKept);
+    ASSERT_TRUE(p.questLevel);
+    EXPECT_EQ(mainGame().level, p.questLevel) << "the next level to play is dealt";
+    EXPECT_EQ(p.questLevel->sourcePath(), levelManager().getStageById(c.stageAfter)->getLevel(1)->sourcePath());
+  }
+}
