@@ -1,3 +1,7 @@
+#include "app/install_folder.h"
 #include "app/startup.h"
 
-int main() { return runGame(); }
+int main() {
+  enterInstallationFolder();
+  return runGame();
+}

@@ -11,6 +11,8 @@
 namespace {
 
 VirtualDisplayState g_state;
+// The window size the design area was last placed for.
+int g_placedWidth = 0, g_placedHeight = 0;
 
 bool hasBit(int bit) { return g_state.mode != vdisplay::MODE_STRETCH && (g_state.mode & bit) != 0; }
 
@@ -50,6 +52,8 @@ void setVirtualDisplay(float width, float height, int mode) {
   }
 
   const TGraphicsContext& gc = graphics();
+  g_placedWidth = gc.g_width;
+  g_placedHeight = gc.g_height;
   const float gw = static_cast<float>(gc.g_width), gh = static_cast<float>(gc.g_height);
   if (!(gw > 0) || !(gh > 0)) return;  // no display open yet
   float s = std::min(gw / width, gh / height);
@@ -80,6 +84,10 @@ void setVirtualDisplayMode(int mode) {
 }
 
 void refreshVirtualDisplay() {
+  // The window changed size since the design area was placed (the player dragged its edge).
+  const TGraphicsContext& gc = graphics();
+  if (g_state.mode != vdisplay::MODE_STRETCH && (gc.g_width != g_placedWidth || gc.g_height != g_placedHeight))
+    setVirtualDisplay(g_state.width, g_state.height, vdisplay::MODE_CLIP);
   if (hasBit(vdisplay::MODE_CLIP)) {
     paintBorder();
     setDesignViewport();

@@ -273,13 +273,15 @@ bool createWindowAndRenderer(int width, int height, bool fullscreen) {
   // Without a screen, SDL would present the software renderer's frames through an OpenGL
   // context of its own: a whole GPU driver loaded (some 60 MB) for pictures nobody sees.
   if (headlessVideo()) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  const Uint32 windowFlags = fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+  // The player may drag the window to any size: the virtual display scales the picture into it.
+  const Uint32 windowFlags = SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   g_window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                               windowFlags);
   if (!g_window) {
     std::fprintf(stderr, "Cannot open a %dx%d window: %s\n", width, height, SDL_GetError());
     return false;
   }
+  SDL_SetWindowMinimumSize(g_window, 320, 240);
   const Uint32 rendererFlags = headlessVideo() ? 0 : SDL_RENDERER_PRESENTVSYNC;
   g_renderer = SDL_CreateRenderer(g_window, -1, rendererFlags);
   if (!g_renderer) g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_SOFTWARE);
@@ -316,6 +318,18 @@ bool switchWindow(int width, int height, bool fullscreen) {
          (fullscreen || (ww == width && wh == height));
 }
 
+// A window the player resized draws at its new size from the next frame on; the virtual
+// resolution stays, so only the mouse's scale changes here.
+void followOutputSize() {
+  int w = 0, h = 0;
+  if (!g_renderer || SDL_GetRendererOutputSize(g_renderer, &w, &h) != 0 || w <= 0 || h <= 0) return;
+  if (w == g_context.g_width && h == g_context.g_height) return;
+  g_context.g_width = w;
+  g_context.g_height = h;
+  g_context.vres_mousexscale = g_context.vres_width > 0 ? g_context.vres_width / static_cast<float>(w) : 1;
+  g_context.vres_mouseyscale = g_context.vres_height > 0 ? g_context.vres_height / static_cast<float>(h) : 1;
+}
+
 }  // namespace
 
 bool openGraphics(int width, int height, int depth, int hertz, int /*flags*/) {
@@ -336,6 +350,13 @@ bool openGraphics(int width, int height, int depth, int hertz, int /*flags*/) {
   g_context.g_height = h;
   resetContext();
   return true;
+}
+
+void setWindowSize(int width, int height) {
+  if (!g_window || width <= 0 || height <= 0) return;
+  flushQuadBatch();
+  SDL_SetWindowSize(g_window, width, height);
+  pollSystem();
 }
 
 void closeGraphics() {
@@ -375,6 +396,7 @@ void flip(int sync) {
   }
   g_lastFlip = millis64();
   pollSystem();
+  followOutputSize();
 }
 
 int desktopWidth() {

@@ -48,6 +48,9 @@ TGraphicsContext& graphics();
 // the window and renderer, so images and fonts stay valid. False when it cannot be set.
 bool openGraphics(int width, int height, int depth = 0, int hertz = 60, int flags = 0);
 void closeGraphics();
+// Resizes the window as the player dragging its edge does; the drawing follows the new size
+// at the next flip (the game's virtual display then places its picture anew).
+void setWindowSize(int width, int height);
 bool graphicsOpen();
 // True while the window covers the desktop.
 bool graphicsFullScreen();

@@ -19,6 +19,7 @@
 #include <initializer_list>
 #include <iostream>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <unordered_map>
 
@@ -573,6 +574,12 @@ std::string appDataFolder() {
   }
   while (folder.size() > 1 && isSeparator(folder.back())) folder.pop_back();
   return folder;
+}
+
+std::string executableFolder() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string() : exe.parent_path().string();
 }
 
 // ---- the desktop ---------------------------------------------------------

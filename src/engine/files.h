@@ -115,6 +115,9 @@ std::string currentDir();
 // The per-user data folder: $XDG_DATA_HOME, else $HOME/.local/share.
 std::string appDataFolder();
 
+// The folder that holds the running executable, "" when the system does not say.
+std::string executableFolder();
+
 // Tells the player something: always on stderr, and in a message box unless headless.
 void notify(const std::string& text, bool serious = false);
 

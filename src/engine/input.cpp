@@ -156,7 +156,9 @@ void handle(const SDL_Event& e) {
       const int code = virtualKey(e.key.keysym.sym);
       setKey(code, down, e.key.repeat != 0);
       setKey(genericKey(code), down, e.key.repeat != 0);
-      if (down)
+      // Alt+Enter switches full screen; it must not also confirm a text entry.
+      const bool altEnter = code == key::ENTER && g_input.down[key::ALT];
+      if (down && !altEnter)
         if (const char32_t c = controlChar(code)) g_input.chars.push_back(c);
       break;
     }

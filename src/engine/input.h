@@ -9,7 +9,7 @@ constexpr int BACKSPACE = 8, TAB = 9, ENTER = 13, SHIFT = 16, CONTROL = 17, ALT 
 constexpr int ESCAPE = 27, SPACE = 32, PAGEUP = 33, PAGEDOWN = 34, END = 35, HOME = 36;
 constexpr int LEFT = 37, UP = 38, RIGHT = 39, DOWN = 40, INSERT = 45, DEL = 46;
 constexpr int K0 = 48, A = 65, Z = 90, LWIN = 91, RWIN = 92, NUM0 = 96;
-constexpr int F1 = 112, F3 = 114, F4 = 115, F12 = 123;
+constexpr int F1 = 112, F3 = 114, F4 = 115, F11 = 122, F12 = 123;
 constexpr int LSHIFT = 160, RSHIFT = 161, LCONTROL = 162, RCONTROL = 163, LALT = 164, RALT = 165;
 constexpr int COUNT = 256;
 }  // namespace key

@@ -25,6 +25,15 @@ std::vector<PauseHandler>& pauseHandlers() {
 
 bool altF4() { return keyDown(key::LALT) && keyHit(key::F4); }
 
+// Full screen has three keys: the Windows key with F, F11 and Alt+Enter (the hits are
+// taken only when their modifier is held, so a lone F or Enter stays with the screen).
+bool fullScreenKey() {
+  const bool winF = keyDown(key::LWIN) && keyHit('F') != 0;
+  const bool f11 = keyHit(key::F11) != 0;
+  const bool altEnter = keyDown(key::ALT) && keyHit(key::ENTER) != 0;
+  return winF || f11 || altEnter;
+}
+
 }  // namespace
 
 void addPauseHandler(std::function<void()> pause, std::function<void()> resume) {
@@ -41,10 +50,7 @@ void standardFrameUpdate() {
     shutDownBeforeExit();
     std::exit(0);
   }
-  if (keyDown(key::LWIN) && keyHit('F')) {
-    options().switchScreen();
-    options().saveOptions();
-  }
+  if (fullScreenKey()) options().switchScreenAndSave();
   globalSnd().update();
 }
 

@@ -114,6 +114,12 @@ void TOptions::switchScreen() {
   flushAndClearMouse();
 }
 
+void TOptions::switchScreenAndSave() {
+  switchScreen();
+  saveOptions();
+  showSwitches();
+}
+
 void TOptions::switchWideScreen() {
   wideScreen = wideScreen ? 0 : 1;
   if (fullScreen) openScreen();

@@ -37,6 +37,9 @@ class TOptions : public TEkran {
   // Opens the display the settings ask for, with the design area mapped onto it.
   void openScreen();
   void switchScreen();
+  // The full-screen keys: the same switch as the panel's row, saved at once, with the
+  // panel's switches following when it is open.
+  void switchScreenAndSave();
   void switchWideScreen();
   void switchCursor();
   // Keeps both volumes within 0..1 and hands them to the sound manager.

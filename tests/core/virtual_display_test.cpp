@@ -345,4 +345,49 @@ TEST_F(VirtualDisplay, RefreshWithoutClippingClearsTheWholeDisplay) {
   }
 }
 
+// The player drags the window to another shape: after the next flip the design area is
+// scaled anew into it, bars and all, and the mouse reads in design coordinates there.
+TEST_F(VirtualDisplay, ResizedWindowPlacesTheDesignAreaAnew) {
+  struct ResizeCase {
+    int w, h;
+    float offX, offY;
+    int firstInX, firstInY, lastInX, lastInY;  // the design area's corners in window pixels
+  };
+  const ResizeCase cases[] = {
+      {1280, 720, 170.667f, 0, 160, 0, 1119, 719},  // wider: bars left and right
+      {800, 800, 0, 128, 0, 100, 799, 699},         // taller: bars above and below
+      {1024, 768, 0, 0, 0, 0, 1023, 767},           // back to the design's shape: none
+  };
+  open(1024, 768, vdisplay::MODE_UNIFORM);
+  for (const ResizeCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h);
+    setWindowSize(c.w, c.h);
+    flip(0);
+    refreshVirtualDisplay();
+    ASSERT_EQ(graphics().g_width, c.w);
+    ASSERT_EQ(graphics().g_height, c.h);
+    EXPECT_NEAR(virtualDisplayState().offsetX, c.offX, 0.01f);
+    EXPECT_NEAR(virtualDisplayState().offsetY, c.offY, 0.01f);
+
+    moveTo(c.w / 2, c.h / 2);
+    EXPECT_NEAR(virtualMouseX(), 512, 1);
+    EXPECT_NEAR(virtualMouseY(), 384, 1);
+
+    setColor(255, 255, 255);
+    drawRect(-3000, -3000, 6000, 6000);
+    drawVirtualBorders();
+    const TPixmap frame = harness::frame();
+    ASSERT_EQ(frame.width, c.w);
+    const int midX = c.w / 2, midY = c.h / 2;
+    EXPECT_EQ(pixelAt(frame, c.firstInX, midY).r, 255);
+    EXPECT_EQ(pixelAt(frame, c.lastInX, midY).r, 255);
+    EXPECT_EQ(pixelAt(frame, midX, c.firstInY).r, 255);
+    EXPECT_EQ(pixelAt(frame, midX, c.lastInY).r, 255);
+    if (c.firstInX > 0) EXPECT_EQ(pixelAt(frame, c.firstInX - 1, midY).r, 0);
+    if (c.lastInX < c.w - 1) EXPECT_EQ(pixelAt(frame, c.lastInX + 1, midY).r, 0);
+    if (c.firstInY > 0) EXPECT_EQ(pixelAt(frame, midX, c.firstInY - 1).r, 0);
+    if (c.lastInY < c.h - 1) EXPECT_EQ(pixelAt(frame, midX, c.lastInY + 1).r, 0);
+  }
+}
+
 }  // namespace
