@@ -22,6 +22,12 @@ Canvas more_games_exit(const Context&);
 // newsletter.cpp: the sign-up panel.
 Canvas newsletter_panel(const Context&);
 
+// launcher.cpp: the launcher's scene, its heading, play button and scroll arrows (right: pointing right).
+Canvas launcher_background(const Context&);
+Canvas launcher_more_games(const Context&);
+Canvas launcher_play(const Context&);
+Canvas launcher_arrow(const Context&, bool right);
+
 // level_end.cpp: button icons 0 continue, 1 shop, 2 magic cards, 3 awards.
 Canvas level_end_panel(const Context&);
 Canvas level_end_panel_free(const Context&);
@@ -487,6 +493,11 @@ constexpr Entry kRecipes[] = {
     {"gfx/gui/more/prev.png", [](const Context& c) { return more_games_arrow(c, false); }},
     {"gfx/gui/more/exit.png", more_games_exit},
     {"gfx/newsletter/panel.png", newsletter_panel},
+    {"gfx/launcher/background.jpg", launcher_background},
+    {"gfx/launcher/moreGames.png", launcher_more_games},
+    {"gfx/launcher/play.png", launcher_play},
+    {"gfx/launcher/left.png", [](const Context& c) { return launcher_arrow(c, false); }},
+    {"gfx/launcher/right.png", [](const Context& c) { return launcher_arrow(c, true); }},
 };
 
 }  // namespace
