@@ -149,6 +149,9 @@ void paint_side_woods(cairo_t* cr) {
         for (const Crown& c : crowns) crown_sheen(cr, c.x, c.y, c.rx, c.ry, c.leaf, kGlow, hex(0x6a5a7a), 0.4, c.seed);
     });
     rim(cr, f, wood, kGlow, 2.5, hex(0xffb890), 0.7);
+    // Evening mist gathering at the wood's foot.
+    mist(cr, f, 0, 300, 446, 14, hex(0xb8a0b8), 0.3, kSeed + 16);
+    mist(cr, f, 724, 1024, 446, 14, hex(0xb8a0b8), 0.3, kSeed + 17);
 }
 
 void paint_clearing(cairo_t* cr) {
@@ -183,12 +186,15 @@ void paint_clearing(cairo_t* cr) {
         }
         const Rgb petals[] = {hex(0xd8c8f0), hex(0xf0c0d0), hex(0xfff0d0), hex(0xb8c8f8)};
         constexpr Pt kPatches[] = {{110, 500}, {300, 560}, {250, 490}, {740, 500}, {900, 540}, {800, 590}, {660, 480}};
+        cairo_push_group(cr);
         for (int i = 0; i < 110; ++i) {
             const Pt c = kPatches[i % 7];
             const double x = c.x + dice(-50, 50) * (0.5 + (c.y - 460) / 100), y = c.y + dice(-14, 14);
             const double r = 1.1 + (y - 460) / 70;
             flower(cr, x, y, r, 5, petals[i % 4], hex(0xffd870), dice(0, 1));
         }
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, 0.7);
         // The path, pale and worn, lit from the glow ahead.
         path_shape(cr);
         const Pattern earth = linear(0, 440, 0, 768, {{0.0, hex(0xf0c89a)}, {0.25, hex(0xb8946c)}, {0.7, hex(0x6a5038)},
@@ -411,7 +417,7 @@ void paint_stump(cairo_t* cr) {
     cairo_restore(cr);
     // The cut top, its rings, moss over the shoulders.
     ellipse(cr, cx + 1, g - 80, 37, 9);
-    const Pattern cut = radial(cx - 6, g - 82, 2, 40, {{0.0, hex(0xd8b080)}, {0.7, hex(0xa07850)}, {1.0, hex(0x5a3e24)}});
+    const Pattern cut = radial(cx - 6, g - 82, 2, 40, {{0.0, hex(0xb89468)}, {0.7, hex(0x8a6644)}, {1.0, hex(0x4a3220)}});
     cairo_set_source(cr, cut.get());
     cairo_fill(cr);
     for (const double r : {0.3, 0.55, 0.8}) {
@@ -420,11 +426,13 @@ void paint_stump(cairo_t* cr) {
         cairo_set_line_width(cr, 0.8);
         cairo_stroke(cr);
     }
+    // Moss in small leaves over the cut's far rim and down the shaded side.
     Dice dice(kSeed + 31, kSalt);
-    for (int i = 0; i < 40; ++i) {
-        const double a = dice(3.3, 6.1);
-        pool(cr, cx + std::cos(a) * 38, g - 74 + std::sin(a) * 8 + dice(0, 40), dice(5, 10), dice(3, 6), hex(0x3a5a2a),
-             0.45);
+    for (int i = 0; i < 46; ++i) {
+        const double a = dice(3.4, 6.0);
+        const double mx = cx + std::cos(a) * 37, my = g - 80 + std::sin(a) * 9 + (i % 3 == 0 ? dice(4, 50) : 0);
+        leaf(cr, mx, my, dice(5, 8), dice(3, 4), dice(0, 2 * kPi), mix(hex(0x2e4a24), hex(0x6a8a3a), dice(0, 1)),
+             hex(0x1a2a12), 0.85);
     }
     // Toadstools: red caps with pale spots, their own faint glow.
     constexpr double kCaps[][3] = {{-70, 8, 11}, {-54, 12, 8}, {70, 6, 12}, {88, 12, 8}, {-20, 14, 6}};
