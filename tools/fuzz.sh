@@ -14,14 +14,15 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-}"
 shift || true
-all=(record_file level_file gui_file theme_file text picture newsletter)
+all=(record_file level_file gui_file theme_file text picture newsletter launcher_answer zip_entries)
 targets=("$@")
 if ((${#targets[@]} == 0)); then targets=("${all[@]}"); fi
 
 # Runs per target in CI: each takes under a minute on the 2-core machine, even while it is
 # busy with other work (about three minutes for all of them).
 declare -A ci_runs=([record_file]=5000 [level_file]=2500 [gui_file]=1200 [theme_file]=6000
-                    [text]=15000 [picture]=15000 [newsletter]=20000)
+                    [text]=15000 [picture]=15000 [newsletter]=20000 [launcher_answer]=20000
+                    [zip_entries]=4000)
 
 "$root/tools/sanitize-build.sh" fuzz_targets
 source "$root/tools/sanitize-env.sh"
@@ -47,6 +48,8 @@ seed gui_file "$root"/tests/gui/showcase/showcase.gui
 seed theme_file "$root"/content/gfx/gui/window/temat1.txt
 seed text "$root"/content/txt/lang.txt "$root"/content/txt/en/*.txt
 seed newsletter "$root"/content/gfx/newsletter/newsletter.dat "$root"/fuzz/seeds/newsletter/*
+seed launcher_answer "$root"/fuzz/seeds/launcher_answer/*
+seed zip_entries "$root"/fuzz/seeds/zip_entries/*
 mapfile -t pictures < <(find "$build/game" -name '*.png' -o -name '*.jpg' | sort)
 seed picture "${pictures[@]}"
 

@@ -2,6 +2,7 @@
 
 #include <list>
 
+#include "data/record_file.h"
 #include "engine/files.h"
 #include "engine/text.h"
 
@@ -45,4 +46,10 @@ TImageFont* getFont(const std::string& path, int size) {
   // Every text shares the one embedded typeface, whatever file the caller names.
   fontCache().push_back({url, size, loadImageFont("incbin::font.ttf", size, FONT_SMOOTH)});
   return fontCache().back().font.get();
+}
+
+std::string serviceAddress(const std::string& name) {
+  const TRCMFile file = openRecordFile(globals().contentRoot + "data/services.dat");
+  const std::string address = str::trim(file.getString("services::" + name));
+  return isOpenableURL(address) ? address : "";
 }

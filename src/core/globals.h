@@ -36,5 +36,8 @@ ImagePtr loadImageWithWarning(const std::string& path, int flags = IMAGE_DEFAULT
 // A picture below the content root with its handle at its centre; null when it cannot be
 // loaded (with the notice above when `warn`).
 ImagePtr loadCentredImage(const std::string& path, bool warn = false);
+// The address data/services.dat gives the team's web service of that name ("newsletter",
+// "launcher"), or "" when it names none or not a web address: the service is then off.
+std::string serviceAddress(const std::string& name);
 // The embedded typeface at this pixel size (the path is not used); cached by path and size.
 TImageFont* getFont(const std::string& path, int size);

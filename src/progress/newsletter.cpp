@@ -52,44 +52,12 @@ int colour(const TEnBlock& block, const char* key, int fallback) {
 
 // ---- the request -------------------------------------------------------------------------
 
-std::string multipartBody(const std::vector<std::pair<std::string, std::string>>& fields) {
-  const std::string delimiter = std::string("--") + TNewsletterSender::kBoundary + "\r\n";
-  std::string body;
-  for (const auto& [fieldName, value] : fields) {
-    body += delimiter;
-    body += "Content-Disposition: form-data; name=\"" + fieldName + "\"\r\n\r\n";
-    body += value + "\r\n";
-  }
-  body += std::string("--") + TNewsletterSender::kBoundary + "--\r\n\r\n";
-  return body;
-}
-
 THttpRequest TNewsletterSender::SendSub(const std::string& name, const std::string& email) const {
-  THttpRequest request;
-  request.url = endpoint;
-  request.requestTarget = endpoint;
-  request.post = true;
-  request.http10 = true;
-  request.body = multipartBody({{"name", name}, {"email", email}, {"list", list}, {"boolean", "true"}});
-  request.headers = {std::string("Content-Type: multipart/form-data; boundary=") + kBoundary,
-                     "Content-Length: " + std::to_string(request.body.size())};
+  THttpRequest request = multipartPost(endpoint, {{"name", name}, {"email", email}, {"list", list}, {"boolean", "true"}});
   request.connectTimeoutMs = connectTimeoutMs;
   request.timeoutMs = timeoutMs;
   request.maxBytes = kMaxAnswer;
   return request;
-}
-
-std::string lastNonEmptyLine(const std::string& answer) {
-  std::size_t end = answer.size();
-  while (end > 0) {
-    std::size_t start = answer.rfind('\n', end - 1);
-    start = (start == std::string::npos) ? 0 : start + 1;
-    std::string line = answer.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty()) return line;
-    end = start == 0 ? 0 : start - 1;
-  }
-  return "";
 }
 
 SignUpResult signUpResult(const THttpResponse& response) {
@@ -221,9 +189,7 @@ std::string TNewsLetter::dontShowPath() { return globals().dataFolder + "/DontSh
 bool TNewsLetter::available() const { return globals().newsletter && !sender.endpoint.empty(); }
 
 void TNewsLetter::loadState() {
-  const TRCMFile services = openRecordFile(globals().contentRoot + "data/services.dat");
-  const std::string address = str::trim(services.getString("services::newsletter"));
-  sender.endpoint = isOpenableURL(address) ? address : "";
+  sender.endpoint = serviceAddress("newsletter");
   const TRCMFile file = openRecordFile(statePath());
   const std::string game = gameKey();
   subscribed = file.getFloat("NewsLetter::Subscribed") != 0;

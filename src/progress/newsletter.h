@@ -72,7 +72,6 @@ class TNLImage : public TNLObj {
 // Builds and sends the sign-up request.
 class TNewsletterSender {
  public:
-  static constexpr const char* kBoundary = "---------------------------23281168279961";
   std::string endpoint;  // "http://host[:port]/newsletter/subscribe"
   std::string list;      // the mailing list's identifier
   long connectTimeoutMs = 4000;
@@ -85,12 +84,6 @@ class TNewsletterSender {
   // Less than a second since the previous request, at clock reading now.
   bool tooFast(long now) const { return now - lastRequestMs < 1000; }
 };
-
-// The multipart form body for these fields, in order.
-std::string multipartBody(const std::vector<std::pair<std::string, std::string>>& fields);
-
-// The last line of the answer (header lines and body together) that holds anything.
-std::string lastNonEmptyLine(const std::string& answer);
 
 enum class SignUpResult { Done, InvalidEmail, Failed };
 // What the server said to a sign-up.

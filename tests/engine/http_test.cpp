@@ -92,10 +92,16 @@ TEST(Http, FailuresAreNeverSuccessAndEndWithinTheirLimits) {
 
     EXPECT_FALSE(response.ok());
     EXPECT_EQ(response.transferred, c.transferred) << response.error;
-    if (!c.transferred) EXPECT_FALSE(response.error.empty());
+    if (!c.transferred) {
+      EXPECT_FALSE(response.error.empty());
+    }
     EXPECT_LE(response.headers.size() + response.body.size(), request.maxBytes);
     EXPECT_LT(took, std::chrono::seconds(5));
-    if (c.server == Server::RedirectLoop) EXPECT_EQ(server.requests().size(), 4u);  // the first and three more
-    if (c.server == Server::Endless) EXPECT_NE(response.error.find("100000 bytes"), std::string::npos);
+    if (c.server == Server::RedirectLoop) {
+      EXPECT_EQ(server.requests().size(), 4u);  // the first and three more
+    }
+    if (c.server == Server::Endless) {
+      EXPECT_NE(response.error.find("100000 bytes"), std::string::npos);
+    }
   }
 }

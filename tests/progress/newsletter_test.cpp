@@ -364,7 +364,9 @@ TEST_F(Newsletter, AFailedSignUpIsNoSignUpAndCanBeTriedAgain) {
                        return true;
                      }),
                      click("LATER")});
-    if (std::string(c.name) == "never answers") EXPECT_GT(framesWhileSending, 10) << "the panel runs while the server is asked";
+    if (std::string(c.name) == "never answers") {
+      EXPECT_GT(framesWhileSending, 10) << "the panel runs while the server is asked";
+    }
     EXPECT_LT(waited, std::chrono::seconds(6));
     EXPECT_TRUE(currentProfile().swords.empty());
     EXPECT_EQ(newsletter().subscribed, 0);

@@ -71,6 +71,11 @@ void HttpServer::answer(const std::string& bytes) {
   answer_ = bytes;
 }
 
+void HttpServer::answerPath(const std::string& path, const std::string& bytes) {
+  std::lock_guard lock(mutex_);
+  routes_.emplace_back(path, bytes);
+}
+
 void HttpServer::setMode(Mode mode) {
   std::lock_guard lock(mutex_);
   mode_ = mode;
@@ -114,13 +119,26 @@ void HttpServer::serve() {
     if (fd < 0) continue;
     Mode mode;
     std::string answer;
+    std::vector<std::pair<std::string, std::string>> routes;
     {
       std::lock_guard lock(mutex_);
       mode = mode_;
       answer = answer_;
+      routes = routes_;
     }
-    if (mode != Mode::CloseAtOnce) {
+    if (mode != Mode::CloseAtOnce || !routes.empty()) {
       std::string request = readRequest(fd);
+      // The request line's target: "METHOD target HTTP/x".
+      const std::size_t from = request.find(' ');
+      const std::size_t to = request.find(' ', from == std::string::npos ? 0 : from + 1);
+      const std::string target =
+          from == std::string::npos || to == std::string::npos ? "" : request.substr(from + 1, to - from - 1);
+      for (const auto& [path, bytes] : routes) {
+        if (target.size() >= path.size() && target.compare(target.size() - path.size(), path.size(), path) == 0) {
+          mode = Mode::Answer;
+          answer = bytes;
+        }
+      }
       std::lock_guard lock(mutex_);
       requests_.push_back(std::move(request));
     }
@@ -141,6 +159,13 @@ void HttpServer::serve() {
         break;
       }
       case Mode::CloseAtOnce:
+        break;
+      case Mode::Trickle:
+        if (sendAll(fd, "HTTP/1.0 200 OK\r\n\r\n")) {
+          while (!stopping_ && sendAll(fd, "x")) {
+            if (readable(fd, 50)) break;  // the client went
+          }
+        }
         break;
     }
     ::close(fd);

@@ -17,6 +17,7 @@ class HttpServer {
     Silent,       // reads the request and never answers (the connection stays open)
     Endless,      // a status line, then body bytes until the client goes
     CloseAtOnce,  // closes without a byte
+    Trickle,      // a status line, then a byte every 50 ms until the client goes
   };
 
   HttpServer();
@@ -26,6 +27,8 @@ class HttpServer {
   std::string url(const std::string& path) const;
 
   void answer(const std::string& bytes);  // Mode::Answer with these bytes
+  // Requests for this path (the request target ends with it) get these bytes, whatever the mode.
+  void answerPath(const std::string& path, const std::string& bytes);
   void setMode(Mode mode);
 
   // The requests read so far, each whole (headers and the Content-Length's body).
@@ -44,6 +47,7 @@ class HttpServer {
   mutable std::mutex mutex_;
   Mode mode_ = Mode::Answer;
   std::string answer_;
+  std::vector<std::pair<std::string, std::string>> routes_;
   std::vector<std::string> requests_;
   std::thread thread_;
 };

@@ -1,0 +1,182 @@
+#include "engine/zip.h"
+
+#include <minizip/unzip.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "engine/text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A plain relative path: parts of printable characters joined by "/", none empty, "." or
+// "..", no backslash or drive colon. A trailing "/" marks a folder.
+bool safeEntryName(const std::string& name) {
+  if (name.empty() || name.size() > 512 || name.front() == '/') return false;
+  const std::string path = name.back() == '/' ? name.substr(0, name.size() - 1) : name;
+  if (path.empty()) return false;
+  for (const unsigned char c : path) {
+    if (c < 32 || c == 127 || c == '\\' || c == ':') return false;
+  }
+  for (const std::string& part : str::split(path, "/")) {
+    if (part.empty() || part == "." || part == "..") return false;
+  }
+  return true;
+}
+
+bool isLink(const unz_file_info64& info) {
+  const unsigned host = static_cast<unsigned>(info.version >> 8);
+  const unsigned mode = static_cast<unsigned>(info.external_fa >> 16);
+  return host == 3 && (mode & S_IFMT) == S_IFLNK;  // made on Unix, with a link's mode
+}
+
+// Creates the folders of a relative path below root, none of them a link.
+bool makeFolders(const fs::path& root, const fs::path& relative) {
+  fs::path at = root;
+  for (const fs::path& part : relative) {
+    at /= part;
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(at, ec);
+    if (fs::is_symlink(status)) return false;
+    if (fs::is_directory(status)) continue;
+    if (fs::exists(status) || !fs::create_directory(at, ec)) return false;
+  }
+  return true;
+}
+
+bool extractCurrent(unzFile zip, const fs::path& target, std::uint64_t& total, std::uint64_t maxTotal,
+                    std::string& error) {
+  if (unzOpenCurrentFile(zip) != UNZ_OK) {
+    error = "cannot open the entry for " + target.string();
+    return false;
+  }
+  const fs::path part = target.string() + ".part";
+  std::FILE* out = std::fopen(part.c_str(), "wb");
+  bool good = out != nullptr;
+  if (!good) error = "cannot write " + part.string();
+  std::vector<char> buffer(64 * 1024);
+  while (good) {
+    const int n = unzReadCurrentFile(zip, buffer.data(), static_cast<unsigned>(buffer.size()));
+    if (n == 0) break;
+    if (n < 0) {
+      error = "damaged entry " + target.string();
+      good = false;
+    } else if (static_cast<std::uint64_t>(n) > maxTotal - total) {
+      error = "the package unpacks to more than " + std::to_string(maxTotal) + " bytes";
+      good = false;
+    } else {
+      total += static_cast<std::uint64_t>(n);
+      if (std::fwrite(buffer.data(), 1, static_cast<std::size_t>(n), out) != static_cast<std::size_t>(n)) {
+        error = "cannot write " + part.string();
+        good = false;
+      }
+    }
+  }
+  if (out && std::fclose(out) != 0 && good) {
+    error = "cannot write " + part.string();
+    good = false;
+  }
+  // The checksum is checked when the entry closes.
+  if (unzCloseCurrentFile(zip) != UNZ_OK && good) {
+    error = "damaged entry " + target.string();
+    good = false;
+  }
+  std::error_code ec;
+  if (good) fs::rename(part, target, ec);
+  if (!good || ec) {
+    fs::remove(part, ec);
+    if (good) error = "cannot write " + target.string();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool unpackZip(const std::string& zipPath, const std::string& folder, const TUnpackLimits& limits, std::string& error) {
+  unzFile zip = unzOpen64(zipPath.c_str());
+  if (!zip) {
+    error = "cannot read the archive " + zipPath;
+    return false;
+  }
+  unz_global_info64 global{};
+  if (unzGetGlobalInfo64(zip, &global) != UNZ_OK || global.number_entry > static_cast<ZPOS64_T>(limits.maxEntries)) {
+    error = "the archive holds too many entries";
+    unzClose(zip);
+    return false;
+  }
+  // Every name is checked before anything is written, so a refused archive leaves the
+  // folder as it was.
+  std::error_code ec;
+  const fs::path archive = fs::weakly_canonical(zipPath, ec);
+  for (int step = unzGoToFirstFile(zip); step == UNZ_OK; step = unzGoToNextFile(zip)) {
+    unz_file_info64 info{};
+    char nameBuffer[1024] = {};
+    if (unzGetCurrentFileInfo64(zip, &info, nameBuffer, sizeof nameBuffer, nullptr, 0, nullptr, 0) != UNZ_OK ||
+        info.size_filename >= sizeof nameBuffer) {
+      error = "an entry's name cannot be read";
+      unzClose(zip);
+      return false;
+    }
+    const std::string name(nameBuffer, info.size_filename);
+    if (name.find('\0') != std::string::npos || !safeEntryName(name) || isLink(info) ||
+        fs::weakly_canonical(fs::path(folder) / name, ec) == archive) {
+      error = "refused the entry \"" + str::replaceAll(name, std::string(1, '\0'), "?") + "\"";
+      unzClose(zip);
+      return false;
+    }
+  }
+  const fs::path root(folder);
+  std::uint64_t total = 0;
+  bool good = true;
+  int entries = 0;
+  int step = unzGoToFirstFile(zip);
+  for (; good && step == UNZ_OK; step = unzGoToNextFile(zip)) {
+    if (++entries > limits.maxEntries) {
+      error = "the archive holds too many entries";
+      good = false;
+      break;
+    }
+    unz_file_info64 info{};
+    char nameBuffer[1024] = {};
+    if (unzGetCurrentFileInfo64(zip, &info, nameBuffer, sizeof nameBuffer, nullptr, 0, nullptr, 0) != UNZ_OK ||
+        info.size_filename >= sizeof nameBuffer) {
+      error = "an entry's name cannot be read";
+      good = false;
+      break;
+    }
+    const std::string name(nameBuffer, info.size_filename);
+    const fs::path relative(name);
+    if (name.back() == '/') {
+      good = makeFolders(root, relative);
+      if (!good) error = "cannot make the folder for " + name;
+      continue;
+    }
+    // Only named files, as the package has always been unpacked.
+    if (relative.filename().extension().empty()) continue;
+    if (!makeFolders(root, relative.parent_path())) {
+      error = "cannot make the folder for " + name;
+      good = false;
+      break;
+    }
+    const fs::path target = root / relative;
+    // Never over a link or a folder.
+    if (fs::is_symlink(fs::symlink_status(target, ec)) || fs::is_directory(fs::symlink_status(target, ec))) {
+      error = "refused to write over " + target.string();
+      good = false;
+      break;
+    }
+    good = extractCurrent(zip, target, total, limits.maxTotalBytes, error);
+  }
+  if (good && step != UNZ_END_OF_LIST_OF_FILE) {
+    error = "the archive is damaged";
+    good = false;
+  }
+  unzClose(zip);
+  return good;
+}
+
