@@ -373,6 +373,9 @@ TEST_F(VirtualDisplay, ResizedWindowPlacesTheDesignAreaAnew) {
     EXPECT_NEAR(virtualMouseX(), 512, 1);
     EXPECT_NEAR(virtualMouseY(), 384, 1);
 
+    // The offscreen back-end's OpenGL surface keeps the size it was made with (a desktop's
+    // does not): there only the placing and the mouse above can be checked.
+    if (rendererName() == "opengl") continue;
     setColor(255, 255, 255);
     drawRect(-3000, -3000, 6000, 6000);
     drawVirtualBorders();
