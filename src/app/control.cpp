@@ -6,6 +6,7 @@
 #include "engine/input.h"
 #include "engine/text.h"
 #include "extras/editor.h"
+#include "extras/launcher_update.h"
 #include "extras/more_games.h"
 #include "frame/frame.h"
 #include "frame/options.h"
@@ -120,5 +121,7 @@ void Control::mainLoop() {
 void Control::shutDown() {
   globalSnd().stopMusic();
   profileManager().save();
+  // The package update may be half-way; it gets a moment to stop cleanly.
+  launcherUpdate().stop(2000);
   shutDownBeforeExit();
 }

@@ -17,6 +17,7 @@
 #include "engine/draw.h"
 #include "engine/input.h"
 #include "engine/text.h"
+#include "extras/launcher_update.h"
 #include "extras/more_games.h"
 #include "frame/credits.h"
 #include "frame/frame.h"
@@ -276,10 +277,11 @@ void TLoadingScreen::loadAll(bool onScreen) {
   newsletter().loadState();
   // However the process ends from here on (the window closed mid-level included), the
   // player's progress is written; a profile not yet read whole never is. So is the play
-  // time toward the newsletter's offer.
+  // time toward the newsletter's offer. The launcher's package update gets a moment to stop.
   [[maybe_unused]] static const bool saveAtExit = std::atexit([] {
     profileManager().save();
     newsletter().saveState();
+    launcherUpdate().stop(2000);
   }) == 0;
   if (!std::getenv("TARNWICK_STARTUP_TIMES")) return;
   std::vector<std::pair<std::string, double>> slowest = times;

@@ -21,11 +21,13 @@
 #include "engine/clock.h"
 #include "engine/draw.h"
 #include "engine/files.h"
+#include "engine/folder_copy.h"
 #include "engine/input.h"
 #include "engine/random.h"
 #include "engine/text.h"
 #include "extras/branding.h"
 #include "extras/editor.h"
+#include "extras/launcher.h"
 #include "extras/more_games.h"
 #include "frame/credits.h"
 #include "frame/frame.h"
@@ -59,6 +61,9 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// How the team's launcher and its web pages name this game.
+constexpr const char* kLauncherAppId = "tarnwick";
 
 // Left in the data folder when moving the old folder's files failed; the next start
 // tries again.
@@ -191,6 +196,7 @@ void createInstances() {
   editor();
   branding();
   moreGames();
+  launcher();
 }
 
 void setupDataFolders() {
@@ -208,6 +214,11 @@ void initialise() {
   options().loadOptions();
   options().openScreen();
   setWindowTitle(g.windowTitle);
+  // The launcher's package is read whether the screen shows or not; its pictures need the
+  // display. The screen comes before the logos and the loading, as the first thing seen.
+  launcher().init(kLauncherAppId);
+  if (g.launcher) launcher().showAndUpdate();
+  launcher().releasePictures();
   options().setupMouse();
   TPixmap icon;
   bool iconAlpha = false;
@@ -223,25 +234,6 @@ void initialise() {
 }
 
 }  // namespace
-
-bool copyFolderTree(const std::string& from, const std::string& to) {
-  std::error_code ec;
-  fs::create_directories(to, ec);
-  if (ec) return false;
-  for (const fs::directory_entry& entry : fs::directory_iterator(from, ec)) {
-    const fs::file_status status = entry.symlink_status(ec);
-    if (ec) return false;
-    const fs::path dest = fs::path(to) / entry.path().filename();
-    if (fs::is_symlink(status)) continue;  // never follow links out of the folder
-    if (fs::is_directory(status)) {
-      if (!copyFolderTree(entry.path().string(), dest.string())) return false;
-    } else if (fs::is_regular_file(status)) {
-      fs::copy_file(entry.path(), dest, fs::copy_options::overwrite_existing, ec);
-      if (ec) return false;
-    }
-  }
-  return !ec;
-}
 
 std::string setupDataFolder(const std::string& appData, const std::string& product) {
   const std::string oldFolder = str::replaceAll(appData + "/" + product, "\\", "/");
@@ -269,7 +261,7 @@ int runGame() {
   readLanguage();
   createInstances();
   g.newsletter = fileType(g.contentRoot + "gfx/newsletter") != 0;
-  g.launcher = fileType("data/launcher.txt") != 0;
+  g.launcher = fileType(g.contentRoot + "data/launcher.txt") != 0;
   g.guiReload = 1;
   g.desktopWidth = desktopWidth();
   g.desktopHeight = desktopHeight();

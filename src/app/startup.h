@@ -12,6 +12,3 @@ void loadGameContent();
 // Sets up the data folder below the common application-data folder, moving an old
 // folder's files over when the new one does not exist yet. Returns the data folder.
 std::string setupDataFolder(const std::string& appData, const std::string& product);
-
-// Copies a folder tree (links are not followed); false at the first entry that fails.
-bool copyFolderTree(const std::string& from, const std::string& to);
