@@ -290,9 +290,11 @@ TEST_F(Newsletter, WithoutItsFolderOrAnAddressThereIsNoOffer) {
     EXPECT_EQ(newsletter().howManyTimes, 0);
     EXPECT_EQ(fileType(TNewsLetter::statePath()), 0) << "nothing written for a feature that is off";
   }
-  // The shipped game names no address.
+  // The shipped game names no address; a first start has no counters and says nothing of it.
   newsletter() = TNewsLetter{};
+  testing::internal::CaptureStdout();
   newsletter().loadState();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   EXPECT_EQ(newsletter().sender.endpoint, "");
 }
 
