@@ -17,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   response.headers = bytes.substr(0, split == std::string::npos ? bytes.size() : split + 4);
   response.body = split == std::string::npos ? "" : bytes.substr(split + 4);
   const std::string last = lastNonEmptyLine(response.headers + response.body);
+  // One line: no line feed inside (a lone CR may end it, "x\r\r\n" being the line "x\r").
   if (last.find('\n') != std::string::npos) __builtin_trap();
-  if (!last.empty() && last.back() == '\r') __builtin_trap();
   (void)signUpResult(response);
   (void)plausibleEmail(bytes);
 

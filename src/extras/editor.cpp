@@ -356,6 +356,15 @@ void TEditor::_updateCards() {
     if (card->EDITOR_over()) overCard = card;
 }
 
+void TEditor::layNextCard(const TLevelPoint& at) {
+  if (level->deck.empty()) addDeckCards(52);
+  if (level->deck.empty()) return;
+  const CardDataPtr kind = level->deck.front();
+  level->deck.pop_front();
+  createNewCard(kind, at.x, at.y, static_cast<float>(actRot));
+  recomputeCover();
+}
+
 void TEditor::_updateEdition() {
   TMouse* mouse = gMouse();
   if (!mouse || !level) return;
@@ -370,16 +379,8 @@ void TEditor::_updateEdition() {
       grabX_ = dragged_->x - static_cast<float>(mouse->x);
       grabY_ = dragged_->y - static_cast<float>(mouse->y);
     }
-    if (!dragged_) {
-      // On the bare table a click lays the next card of the deck at once.
-      if (level->deck.empty()) addDeckCards(52);
-      if (!level->deck.empty()) {
-        const CardDataPtr kind = level->deck.front();
-        level->deck.pop_front();
-        createNewCard(kind, at.x, at.y, static_cast<float>(actRot));
-        recomputeCover();
-      }
-    }
+    // On the bare table a click lays the next card of the deck at once.
+    if (!dragged_) layNextCard(at);
   } else if (mouse->leftHolded && dragged_) {
     // A card held and pulled moves with the pointer.
     if (!dragging_ && std::abs(mouse->x - pressX_) + std::abs(mouse->y - pressY_) > 5) dragging_ = true;
@@ -395,15 +396,8 @@ void TEditor::_updateEdition() {
     if (dragging_) {
       recomputeCover();
     } else {
-      if (level->deck.empty()) addDeckCards(52);
-      if (!level->deck.empty()) {
-        const CardDataPtr kind = level->deck.front();
-        level->deck.pop_front();
-        TLevelPoint to{static_cast<float>(pressX_), static_cast<float>(pressY_)};
-        if (toGrid) to = snapped(to);
-        createNewCard(kind, to.x, to.y, static_cast<float>(actRot));
-        recomputeCover();
-      }
+      TLevelPoint to{static_cast<float>(pressX_), static_cast<float>(pressY_)};
+      layNextCard(toGrid ? snapped(to) : to);
     }
     dragged_.reset();
     dragging_ = false;

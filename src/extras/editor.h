@@ -84,6 +84,8 @@ class TEditor : public TEkran {
   int lastWheel_ = 0;
 
   void recomputeCover();
+  // Lays the deck's next card there, a full shuffled deck first when the deck is empty.
+  void layNextCard(const TLevelPoint& at);
   void finishDialog(const std::string& path);
   // How many of this kind the table and the deck hold.
   int copies(const CardDataPtr& kind) const;

@@ -279,6 +279,15 @@ void TLauncher::readPackage(const std::string& folder) {
 
   // A block kind whose size the header does not give is not recognised.
   std::optional<int> iconVars, banerVars, altBanerVars, packageVersion;
+  // A later banner replaces an earlier one, centred at its place low on the screen.
+  const auto useBaner = [this](TLauncherBaner b, const Block& block) {
+    midHandleImage(b.gfx);
+    b.x = kBanerX;
+    b.y = kBanerY;
+    b.appId = block.appId;
+    b.url = webAddress(block.url);
+    baner = std::move(b);
+  };
   const auto count = [&value](std::optional<int>& into, int fault) {
     int n = 0;
     if (!readInt(value, n)) throw LoadFault{fault};
@@ -324,23 +333,13 @@ void TLauncher::readPackage(const std::string& folder) {
         altBanerWanted = true;
         continue;
       }
-      midHandleImage(b.gfx);
-      b.x = kBanerX;
-      b.y = kBanerY;
-      b.appId = block.appId;
-      b.url = webAddress(block.url);
-      baner = std::move(b);
+      useBaner(std::move(b), block);
     } else if (line == "<ALTBANER>" && altBanerVars && altBanerWanted) {
       const Block block = readBlock(lines, *altBanerVars, 16, 0);
       TLauncherBaner b;
       b.gfx = loadPackagePicture(folder, block.gfx);
       if (!b.gfx) throw LoadFault{17};
-      midHandleImage(b.gfx);
-      b.x = kBanerX;
-      b.y = kBanerY;
-      b.appId = block.appId;
-      b.url = webAddress(block.url);
-      baner = std::move(b);
+      useBaner(std::move(b), block);
     }
   }
 }
