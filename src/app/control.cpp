@@ -37,7 +37,9 @@ std::string playLevel() {
 
 std::string Control::NEW_Quest() {
   TProfile& p = currentProfile();
-  p.QUEST_startNew();
+  // Giving up a quest in progress (the title asks first) starts from nothing; after a
+  // finished quest there is nothing to give up, and the awards stay.
+  p.QUEST_startNew(!p.canResumeQuest());
   p.levelID = 1;
   p.stageID = 1;
   // In quest mode before the deal: the deal places magic cards only in the quest.
@@ -52,12 +54,30 @@ std::string Control::RESUME_Quest() {
   p.tryb = "QUEST";
   if (!p.questLevel) return "NEW-QUEST";
   mainGame().setLevel(p.questLevel);
-  return p.where.empty() ? "NEW-QUEST" : p.where;
+  if (p.where.empty()) return "NEW-QUEST";
+  // Only the table or the map is ever saved there; anything else in an edited or damaged
+  // file (a result that quits, or erases a stage) goes to the map.
+  const std::string where = str::upper(p.where);
+  if (where == "MAIN-GAME" || where == "MAPA") return where;
+  std::fprintf(stderr, "A saved quest cannot resume at \"%s\"; the map opens\n", p.where.c_str());
+  return "MAPA";
 }
+
+namespace {
+
+// The step the level end recorded, with its level handed to the table.
+std::string takeRecordedStep(TProfile& p) {
+  const std::string next = p.takePendingStep();
+  if (next != "END-STORY" && p.questLevel) mainGame().setLevel(p.questLevel);
+  return next;
+}
+
+}  // namespace
 
 std::string Control::QUEST_getNextLevel() {
   TProfile& p = currentProfile();
   if (p.tryb == "FREE-PLAY") return "MAIN-MENU";
+  if (!p.pendingStep.empty()) return takeRecordedStep(p);
   return p.getNextLevel();
 }
 
@@ -78,6 +98,7 @@ std::string Control::RESTART_Level() {
 
 std::string Control::STAGE_LOST() {
   TProfile& p = currentProfile();
+  if (!p.pendingStep.empty()) return takeRecordedStep(p);
   p.eraseStageData(p.stageID);
   p.levelID = 1;
   p.loadMyLevel();

@@ -46,7 +46,7 @@
 namespace {
 
 constexpr const char* kDir = "gfx/gui/screen-loading/";
-// The first player's name until the title screen asks for one.
+// The first player's name when the title's texts do not name one.
 constexpr const char* kDefaultPlayerName = "PLAYER";
 constexpr float kBarY = 675, kTextY = 720;
 constexpr double kFrameGapMs = 40;
@@ -247,7 +247,10 @@ void TLoadingScreen::PART5() {
   item("profiles", [] {
     TProfileManager& profiles = profileManager();
     profiles.loadProfiles();
-    if (!profiles.profile) profiles.createNewProfile2(kDefaultPlayerName);
+    if (!profiles.profile) {
+      const std::string& named = mainMenu().txtPlayer;
+      profiles.createNewProfile2(named.empty() ? kDefaultPlayerName : named);
+    }
   });
   flushMouse();
   flushKeys();

@@ -29,8 +29,6 @@ std::string numberText(const std::string& value) {
   return trimmed;
 }
 
-bool namesMatch(const std::string& a, const std::string& b) { return str::upper(a) == str::upper(b); }
-
 // Text values go through a save and a load unchanged. Quotes, equals signs, braces and
 // line breaks would break the line and group structure, so the writer spells them (and
 // the percent sign) as %22, %3D, %7B, %7D, %0A, %0D and %25, and the reader turns exactly
@@ -188,10 +186,7 @@ void TRCMGroup::showGroup(const std::string& indent, std::ostream& out) const {
 }
 
 TRCMGroup* TRCMGroup::getGroup(const std::string& name) {
-  for (TRCMGroup& group : _listaGrup) {
-    if (namesMatch(group._id, name)) return &group;
-  }
-  return nullptr;
+  return groupIndex_.find(_listaGrup, str::upper(name));
 }
 
 const TRCMGroup* TRCMGroup::getGroup(const std::string& name) const {
@@ -199,10 +194,7 @@ const TRCMGroup* TRCMGroup::getGroup(const std::string& name) const {
 }
 
 TRCMEntry* TRCMGroup::getEntry(const std::string& name) {
-  for (TRCMEntry& entry : _listaWpisow) {
-    if (namesMatch(entry._id, name)) return &entry;
-  }
-  return nullptr;
+  return entryIndex_.find(_listaWpisow, str::upper(name));
 }
 
 const TRCMEntry* TRCMGroup::getEntry(const std::string& name) const {

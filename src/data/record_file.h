@@ -1,9 +1,13 @@
 #pragma once
 
 #include <iostream>
+#include <iterator>
 #include <list>
 #include <string>
+#include <unordered_map>
 #include <vector>
+
+#include "engine/text.h"
 
 // The record file: the game's one hierarchical data format. Catalogues, levels,
 // settings, profiles and themes are all record files:
@@ -39,6 +43,33 @@ class TRCMEntry {
   void createArray(int n);
 };
 
+// Finds the first item of a list by its name ignoring case without walking the list, so
+// reading or writing n entries stays linear. Built on first use and extended as the list
+// grows at its end (the only way the lists grow); a copy starts without one, as its
+// pointers would name the original's items.
+template <class T>
+class TRCMNameIndex {
+ public:
+  TRCMNameIndex() = default;
+  TRCMNameIndex(const TRCMNameIndex&) {}
+  TRCMNameIndex& operator=(const TRCMNameIndex&) {
+    clear();
+    return *this;
+  }
+
+  // The first item named name (upper-cased by the caller), or null.
+  T* find(std::list<T>& list, const std::string& upperName);
+
+ private:
+  void clear() {
+    byName_.clear();
+    seen_ = 0;
+  }
+  std::unordered_map<std::string, T*> byName_;
+  std::size_t seen_ = 0;                // how many items of the list are indexed
+  typename std::list<T>::iterator last_;  // the last of them
+};
+
 // A named group in braces: entries first, then sub-groups, each in file order.
 class TRCMGroup {
  public:
@@ -69,7 +100,26 @@ class TRCMGroup {
 
   // Appends a new entry holding value at index and returns it.
   TRCMEntry& _addEntry(const std::string& name, const std::string& value, int index);
+
+ private:
+  mutable TRCMNameIndex<TRCMGroup> groupIndex_;
+  mutable TRCMNameIndex<TRCMEntry> entryIndex_;
 };
+
+template <class T>
+T* TRCMNameIndex<T>::find(std::list<T>& list, const std::string& upperName) {
+  if (list.size() < seen_) clear();  // never happens: the lists only grow
+  if (list.size() > seen_) {
+    auto it = seen_ == 0 ? list.begin() : std::next(last_);
+    for (; it != list.end(); ++it) {
+      byName_.try_emplace(str::upper(it->_id), &*it);
+      last_ = it;
+      ++seen_;
+    }
+  }
+  const auto found = byName_.find(upperName);
+  return found == byName_.end() ? nullptr : found->second;
+}
 
 // A record file: its root group and where it came from.
 class TRCMFile {

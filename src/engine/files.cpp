@@ -361,10 +361,18 @@ std::string loadText(const std::string& path) {
   return decodeText(bytes.data(), bytes.size());
 }
 
+namespace {
+thread_local int lastSaveErrno = 0;
+}  // namespace
+
+int lastSaveError() { return lastSaveErrno; }
+
 bool saveText(const std::string& text, const std::string& path) {
   const std::string target = resolveForWrite(path);
+  lastSaveErrno = 0;
   const auto fail = [&](const char* what, const std::string& temp) {
     const int error = errno;
+    lastSaveErrno = error != 0 ? error : EIO;
     std::cerr << "Cannot save " << path << ": " << what << ": " << std::strerror(error) << "\n";
     if (!temp.empty()) ::unlink(temp.c_str());
     return false;
@@ -401,6 +409,34 @@ bool saveText(const std::string& text, const std::string& path) {
     ::close(dir);
   }
   return true;
+}
+
+std::string setAsideDamaged(const std::string& path, int keep) {
+  namespace fs = std::filesystem;
+  const std::string prefix = stripDir(path) + ".damaged-";
+  const std::string folder = parentFolder(path);
+  // The copies already kept, by number.
+  std::vector<int> kept;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.rfind(prefix, 0) != 0) continue;
+    const std::string digits = name.substr(prefix.size());
+    if (digits.empty() || digits.size() > 9 || !std::all_of(digits.begin(), digits.end(), ::isdigit)) continue;
+    kept.push_back(std::stoi(digits));
+  }
+  std::sort(kept.begin(), kept.end());
+  const int next = kept.empty() ? 1 : kept.back() + 1;
+  const std::string aside = path + ".damaged-" + std::to_string(next);
+  if (::rename(path.c_str(), aside.c_str()) != 0) {
+    std::cerr << "Cannot set aside " << path << ": " << std::strerror(errno) << "\n";
+    return "";
+  }
+  // The oldest go once there are more than keep: a file damaged again and again must not
+  // fill the disk, and the newest copies hold the most.
+  for (std::size_t i = 0; i + static_cast<std::size_t>(std::max(keep - 1, 0)) < kept.size(); ++i)
+    ::unlink((path + ".damaged-" + std::to_string(kept[i])).c_str());
+  return aside;
 }
 
 int clearStaleSaveFiles(const std::string& folder) {

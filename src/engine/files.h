@@ -36,6 +36,14 @@ std::string loadText(const std::string& path);
 // Replaces the file with the encoded text; false (reported on stderr) on failure.
 bool saveText(const std::string& text, const std::string& path);
 
+// The errno of this thread's last failed saveText (ENOSPC, EACCES, ...), 0 after a success.
+int lastSaveError();
+
+// Moves a damaged file out of the way as path + ".damaged-N", N one past the highest
+// copy kept, so no copy is ever renamed over another; only the newest keep copies stay.
+// The copy's path, or "" when the file could not be moved.
+std::string setAsideDamaged(const std::string& path, int keep = 5);
+
 // Deletes the temporary files saveText leaves behind when a save is interrupted (a crash,
 // a kill, a power cut) anywhere below folder, and only those: names of saveText's own
 // pattern whose writing process no longer runs. Returns how many went.

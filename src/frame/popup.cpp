@@ -1,5 +1,9 @@
 #include "frame/popup.h"
 
+#include <cstdio>
+#include <set>
+#include <vector>
+
 #include "core/globals.h"
 #include "core/mouse.h"
 #include "data/texts.h"
@@ -108,3 +112,40 @@ int TPopUp::mainLoop(const std::string& text, TEkran* screen, int showNo) {
 int popUpYesNo(const std::string& text, TEkran* screen) { return popUp().mainLoop(text, screen, 1); }
 
 int popUpOk(const std::string& text, TEkran* screen) { return popUp().mainLoop(text, screen, 0); }
+
+namespace {
+
+struct Notices {
+  std::vector<std::string> waiting;
+  std::set<std::string> told;
+};
+
+Notices& notices() {
+  static Notices* const all = new Notices;  // lives as long as the process
+  return *all;
+}
+
+}  // namespace
+
+void postNotice(const std::string& text, const std::string& once) {
+  Notices& n = notices();
+  if (text.empty() || !n.told.insert(once.empty() ? text : once).second) return;
+  std::fprintf(stderr, "%s\n", text.c_str());
+  n.waiting.push_back(text);
+}
+
+bool noticesWaiting() { return !notices().waiting.empty(); }
+
+const std::vector<std::string>& waitingNotices() { return notices().waiting; }
+
+void resetNotices() { notices() = Notices{}; }
+
+void showNotices(TEkran* screen) {
+  Notices& n = notices();
+  // One at a time, and none inside another pop-up.
+  while (!n.waiting.empty() && !popUp().isOpen() && !appTerminatePending()) {
+    const std::string text = n.waiting.front();
+    n.waiting.erase(n.waiting.begin());
+    popUpOk(text, screen);
+  }
+}

@@ -4,6 +4,7 @@
 // caller goes on with the answer.
 
 #include <string>
+#include <vector>
 
 #include "engine/image.h"
 #include "frame/screen.h"
@@ -35,3 +36,16 @@ TPopUp& popUp();
 int popUpYesNo(const std::string& text, TEkran* screen);
 // A message over `screen`, closed by its button, Enter or Escape.
 int popUpOk(const std::string& text, TEkran* screen);
+
+// Something the player must be told that happened away from any screen (a save that failed,
+// a damaged file set aside): it waits until a screen shows it with showNotices. A text is
+// told once per run, however often it is posted.
+// once: what makes two texts the same notice ("" for the text itself).
+void postNotice(const std::string& text, const std::string& once = "");
+bool noticesWaiting();
+// The notices not shown yet, oldest first.
+const std::vector<std::string>& waitingNotices();
+// Forgets every notice, told or waiting (a test's fresh start).
+void resetNotices();
+// The waiting notices, one message each, over `screen`.
+void showNotices(TEkran* screen);

@@ -127,6 +127,8 @@ class TLevel {
   void _saveLevelDeck(TRCMFile& file) const;
   void _saveLevelSpot(TRCMFile& file) const;
   bool _save(const std::string& path) const;
+  // The level file's text, as _save writes it.
+  std::string _text() const;
   void _loadLevelStandards(const TRCMFile& file);
   void _loadLevelCards(const TRCMFile& file);
   void _loadLevelDeck(const TRCMFile& file);

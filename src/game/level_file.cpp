@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "effects/background.h"
+#include "engine/files.h"
 #include "engine/numbers.h"
 #include "game/level.h"
 #include "game/resource.h"
@@ -121,15 +122,21 @@ void TLevel::_saveLevelDeck(TRCMFile& file) const { writeKinds(file, deck, "deck
 void TLevel::_saveLevelSpot(TRCMFile& file) const { writeKinds(file, spot, "spot", "spotCard"); }
 
 bool TLevel::_save(const std::string& path) const {
+  const bool saved = saveText(_text(), path);
+  grantAccess(path);
+  return saved;
+}
+
+std::string TLevel::_text() const {
   TRCMFile file;
   _saveLevelStandards(file);
   _saveLevelOdblokowania(file);
   _saveLevelDeck(file);
   _saveLevelCards(file);
   _saveLevelSpot(file);
-  const bool saved = file.save(path);
-  grantAccess(path);
-  return saved;
+  std::string text;
+  for (const TRCMGroup& group : file._grupa._listaGrup) text += group.save("");
+  return text;
 }
 
 void TLevel::_loadLevelStandards(const TRCMFile& file) {

@@ -17,6 +17,7 @@
 #include "engine/text.h"
 #include "frame/frame.h"
 #include "frame/options.h"
+#include "frame/popup.h"
 #include "game/events.h"
 #include "game/flight.h"
 #include "game/magic.h"
@@ -165,6 +166,11 @@ std::string TMainGame::mainLoop() {
     // The table's two buttons work in every state.
     if (Gui && Gui->clickedItem("undo")) undo();
     if (Gui && Gui->clickedItem("menu")) goMenu();
+    // A save that failed during play is told between plays.
+    if (state == "NORMAL" && noticesWaiting()) {
+      showNotices(this);
+      _prepareDelta();
+    }
   }
   finish();
   return wynik;

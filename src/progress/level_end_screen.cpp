@@ -26,6 +26,7 @@
 #include "progress/album_screens.h"
 #include "progress/awards.h"
 #include "progress/profile.h"
+#include "progress/profile_manager.h"
 #include "progress/shop.h"
 #include "progress/tutorial.h"
 
@@ -422,12 +423,22 @@ void TLevelEndScreen::_prepareButtonsCheck() {
 void TLevelEndScreen::prepare() {
   _prepareSelf();
   _prepareStats(1);
+  _prepareOutcome();
+}
+
+void TLevelEndScreen::_prepareOutcome() {
   _prepareObjectives();
   _prepareGuiStats();
   _prepareButtonsCheck();
-  const TProfile& profile = currentProfile();
+  TProfile& profile = currentProfile();
   const StagePtr stage = levelManager().getStageById(profile.stageID);
   stageLostAhead = questMode() && stage && profile.levelID + 1 > stage->levelCount() && checkAllObjectives() == 0;
+  if (questMode()) {
+    // Paid, recorded and the quest's next step decided: saved as one step before the
+    // board shows, so closing the game from here on counts the level once.
+    profile.recordLevelEnd(stageLostAhead);
+    profileManager().save();
+  }
   if (Gui) Gui->setGuiAlpha(0);
   _prepareCheck();
 }
@@ -461,7 +472,8 @@ std::string TLevelEndScreen::mainLoop() {
     level->spot.clear();
   }
   clearCaptions();
-  if (loadLevelAgain) currentProfile().loadMyLevel();
+  // The quest's step waits for the controller; without one the lost stage starts again here.
+  if (loadLevelAgain && currentProfile().pendingStep.empty()) currentProfile().loadMyLevel();
   return wynik;
 }
 
@@ -493,8 +505,11 @@ void TLevelEndScreen::goNext() {
     _prepareDelta();
     dFade = 1;
     loadLevelAgain = 1;
-    profile.magicCards = profile.stageCards;
-    profile.awaitingMagicCards.clear();
+    // The waiting step gives back the stage's magic cards; without one they go back here.
+    if (profile.pendingStep.empty()) {
+      profile.magicCards = profile.stageCards;
+      profile.awaitingMagicCards.clear();
+    }
     wynik = "LOSE-STAGE";
   }
 }
@@ -511,7 +526,7 @@ void TLevelEndScreen::cheat() {
     }
   }
   data->findTheHighest();
-  prepare();
+  _prepareOutcome();
 }
 
 void TLevelEndScreen::_updateSpec() {

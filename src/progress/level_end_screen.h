@@ -96,6 +96,8 @@ class TLevelEndScreen : public TEkran {
   // Objectives this level met: the scroll that strikes them through, over the table.
   void _prepareCheck();
   void prepare();
+  // The objectives, the board's figures and the quest's next step, recorded and saved.
+  void _prepareOutcome();
   // "" to go on with the quest, or "LOSE-STAGE".
   std::string mainLoop();
   void cheat();

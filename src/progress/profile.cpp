@@ -2,13 +2,19 @@
 #include "progress/profile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <regex>
 
 #include "core/globals.h"
 #include "data/record_file.h"
 #include "engine/files.h"
 #include "engine/numbers.h"
 #include "engine/text.h"
+#include "frame/popup.h"
 #include "game/main_game.h"
 #include "progress/awards.h"
 #include "progress/profile_manager.h"
@@ -33,11 +39,58 @@ std::string folderOf(const std::string& path) {
   return slash == std::string::npos ? "" : path.substr(0, slash);
 }
 
-int listCount(const TRCMFile& file, const std::string& key, const std::string& path) {
-  return readRecordCount(file, key, kMaxListEntries, path);
+int listCount(const TRCMFile& file, const std::string& key, const std::string& path, int limit = kMaxListEntries) {
+  return readRecordCount(file, key, limit, path);
 }
 
+// A count the catalogue bounds: a damaged file cannot make records of stages or levels the
+// game does not have (when the catalogue is not there yet, the plain bound holds).
+int catalogueBound(std::size_t held) { return held > 0 ? static_cast<int>(held) : kMaxListEntries; }
+
+// The quest level files a profile's folder may hold: the old fixed name, or one numbered
+// per save.
+bool isLevelFileName(const std::string& name) {
+  static const std::regex pattern("questlevel(-[0-9a-f]{16})?\\.lvl");
+  return std::regex_match(name, pattern);
+}
+
+// A level's file name from its text (64-bit FNV-1a): a level saved again unchanged keeps its
+// name, so the profile file stays the same to the byte; a changed level gets a new one.
+std::string levelFileName(const std::string& text) {
+  std::uint64_t hash = 1469598103934665603ull;
+  for (const char c : text) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ull;
+  }
+  char name[40];
+  std::snprintf(name, sizeof name, "questlevel-%016llx.lvl", static_cast<unsigned long long>(hash));
+  return name;
+}
+
+std::vector<std::string> levelFilesIn(const std::string& dir) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (isLevelFileName(name)) names.push_back(name);
+  }
+  return names;
+}
+
+
 }  // namespace
+
+void tellSaveFailed(int error, const std::string& folder) {
+  if (error == 0) error = EIO;
+  std::string reason;
+  if (error == ENOSPC || error == EDQUOT)
+    reason = profileText(14);
+  else if (error == EACCES || error == EPERM || error == EROFS)
+    reason = str::replaceAll(profileText(15), "#FOLDER#", folder);
+  else
+    reason = str::replaceAll(str::replaceAll(profileText(16), "#FOLDER#", folder), "#ERROR#", std::strerror(error));
+  postNotice(str::replaceAll(profileText(13), "#REASON#", reason), "progress cannot be saved");
+}
 
 std::string TProfile::idOf(const std::string& name) {
   std::string id;
@@ -51,6 +104,15 @@ std::string TProfile::idOf(const std::string& name) {
     }
   }
   return id;
+}
+
+std::string TProfile::nameOfId(const std::string& id) {
+  std::u32string name;
+  for (const std::string& code : str::split(id, "-")) {
+    if (code.empty() || code.size() > 5 || !std::all_of(code.begin(), code.end(), ::isdigit)) continue;
+    name += static_cast<char32_t>(std::stoi(code));
+  }
+  return str::fromU32(name);
 }
 
 std::string TProfile::folder() const { return globals().dataFolder + "/Profiles/" + getMyID(); }
@@ -109,6 +171,7 @@ void TProfile::writeTo(TRCMFile& f) const {
   f.setString("profile::tryb", tryb);
   setInt(f, "profile::foundMagicCards", foundMagicCardsN);
   setInt(f, "Profile::questLevel", resumableLevel() || isQuestLevel != 0 ? 1 : 0);
+  if (!levelFile_.empty()) f.setString("Profile::questLevelFile", levelFile_);
 
   setInt(f, "profile::stats::longestDrive", longestDrive);
   f.setFloat("profile::stats::multiplier", multiplier);
@@ -163,21 +226,58 @@ bool TProfile::resumableLevel() const {
 bool TProfile::save() const {
   if (!fullyLoaded) return false;
   if (name.empty()) return false;  // the stand-in profile of a game without players
+  if (pendingStep.empty()) return write();
+  TProfile next(*this);
+  next.applyStep(false);
+  const bool saved = next.write();
+  levelFile_ = next.levelFile_;
+  return saved;
+}
+
+bool TProfile::write() const {
   const std::string dir = folder();
+  const auto failed = [&dir](int error) {
+    tellSaveFailed(error, dir);
+    return false;
+  };
   if (fileType(dir) != 2) {
     if (!createFolder(dir)) {
+      const int error = errno != 0 ? errno : EIO;
       std::fprintf(stderr, "Cannot make the profile folder %s\n", dir.c_str());
-      return false;
+      return failed(error);
     }
     grantAccess(dir);
   }
-  // The level first: a profile that says there is a level to resume always has one.
-  if (resumableLevel() && !saveLevel(*questLevel, dir + "/questlevel.lvl")) return false;
+  // The level first, under a name no earlier save used; the profile file names it.
+  const std::vector<std::string> before = levelFilesIn(dir);
+  const std::string previous = levelFile_;
+  if (resumableLevel()) {
+    // The same text under the same name: rewriting the file the profile on disk names
+    // leaves it what it was.
+    const std::string text = questLevel->_text();
+    levelFile_ = levelFileName(text);
+    if (!saveText(text, dir + "/" + levelFile_)) {
+      levelFile_ = previous;
+      return failed(lastSaveError());
+    }
+    grantAccess(dir + "/" + levelFile_);
+  } else if (isQuestLevel == 0) {
+    levelFile_.clear();
+  }
   TRCMFile file;
   writeTo(file);
   const std::string path = dir + "/profile.dat";
-  if (!file.save(path)) return false;
+  if (!file.save(path)) {
+    const int error = lastSaveError();
+    if (levelFile_ != previous && std::find(before.begin(), before.end(), levelFile_) == before.end())
+      deleteFile(dir + "/" + levelFile_);
+    levelFile_ = previous;
+    return failed(error);
+  }
   grantAccess(path);
+  // Only now may the level files of earlier saves go.
+  for (const std::string& name : before)
+    if (name != levelFile_) deleteFile(dir + "/" + name);
   return true;
 }
 
@@ -185,6 +285,9 @@ bool TProfile::save() const {
 
 void TProfile::readStandards(const TRCMFile& f) {
   name = f.getString("Profile::name");
+  const std::string levelFile = f.getString("Profile::questLevelFile");
+  // Only a name of our own pattern: the file is read from the player's folder and nowhere else.
+  levelFile_ = isLevelFileName(levelFile) ? levelFile : "questlevel.lvl";
   stageID = readInt(f, "profile::stageID");
   stage = levelManager().getStageById(stageID);
   levelID = readInt(f, "profile::levelID");
@@ -201,7 +304,7 @@ void TProfile::readStandards(const TRCMFile& f) {
 void TProfile::readRest(const TRCMFile& f, const std::string& path) {
   const std::string dir = folderOf(path);
   if (readInt(f, "profile::questLevel") != 0) {
-    const std::string levelPath = dir + "/questlevel.lvl";
+    const std::string levelPath = dir + "/" + levelFile_;
     if (fileType(levelPath) == 1) {
       questLevel = loadLevel(levelPath, 0, 0, 0);
     } else {
@@ -209,8 +312,12 @@ void TProfile::readRest(const TRCMFile& f, const std::string& path) {
     }
   }
 
+  const std::vector<StagePtr>& catalogue = levelManager().stages;
+  std::size_t mostLevels = 0;
+  for (const StagePtr& s : catalogue)
+    if (s) mostLevels = std::max(mostLevels, static_cast<std::size_t>(s->levelCount()));
   stages.clear();
-  const int stageCount = listCount(f, "profile::stages::i", path);
+  const int stageCount = listCount(f, "profile::stages::i", path, catalogueBound(catalogue.size()));
   for (int n = 1; n <= stageCount; ++n) {
     const std::string key = "profile::stages::stage" + std::to_string(n);
     auto s = std::make_shared<TStageData>();
@@ -219,7 +326,7 @@ void TProfile::readRest(const TRCMFile& f, const std::string& path) {
     s->longestDrive = readInt(f, key + "::longestDrive");
     s->highestMultiplier = f.getFloat(key + "::highestMultiplier");
     s->scores = readInt(f, key + "::scores");
-    const int levelCount = listCount(f, key + "::levels::i", path);
+    const int levelCount = listCount(f, key + "::levels::i", path, catalogueBound(mostLevels));
     for (int m = 1; m <= levelCount; ++m) {
       const std::string levelKey = "Profile::stages::stage" + std::to_string(n) + "::levels::level" + std::to_string(m);
       auto l = std::make_shared<TLevelData>();
@@ -287,12 +394,16 @@ ProfilePtr TProfile::load(const std::string& path, bool light) {
   if (fileType(path) != 1) return nullptr;
   const TRCMFile file = openRecordFile(path);
   auto profile = std::make_shared<TProfile>();
-  if (file._grupa._listaGrup.empty() && fileSize(path) > 0) {
-    // Damaged (cut short, or not a record file): the player's bytes are kept aside rather
-    // than overwritten by the defaults at the next save.
-    const std::string aside = path + ".damaged";
+  // Every save writes the name first: a file without one is cut short or not a profile.
+  const bool damaged = file._grupa._listaGrup.empty() || file.getString("Profile::name").empty();
+  if (damaged && fileSize(path) > 0) {
+    // The player's bytes are kept aside rather than overwritten by the defaults at the
+    // next save, and the player is told where.
+    const std::string aside = setAsideDamaged(path);
     std::fprintf(stderr, "The profile %s cannot be read; it is kept as %s\n", path.c_str(), aside.c_str());
-    std::rename(path.c_str(), aside.c_str());
+    const std::string folderName = stripDir(folderOf(path));
+    postNotice(str::replaceAll(str::replaceAll(profileText(17), "#NAME#", nameOfId(folderName)), "#PATH#",
+                               aside.empty() ? path : aside));
   }
   profile->readStandards(file);
   if (light) {
@@ -306,7 +417,13 @@ ProfilePtr TProfile::load(const std::string& path, bool light) {
 
 // The quest ------------------------------------------------------------------------------
 
-void TProfile::QUEST_startNew() {
+void TProfile::QUEST_startNew(bool keepAwards) {
+  resetQuest(keepAwards);
+  for (const CardDataPtr& kind : magicCardCatalogue())
+    if (kind) kind->notFound = 1;
+}
+
+void TProfile::resetQuest(bool keepAwards) {
   levelID = 1;
   stageID = 1;
   longestDrive = 0;
@@ -314,15 +431,15 @@ void TProfile::QUEST_startNew() {
   score = 0;
   questLevel = nullptr;
   isQuestLevel = 0;
+  pendingStep.clear();
+  pendingLevel = nullptr;
   swords.clear();
-  awards.clear();
+  if (!keepAwards) awards.clear();
   items.clear();
   awaitingMagicCards.clear();
   magicCards.clear();
   stageCards.clear();
   stages.clear();
-  for (const CardDataPtr& kind : magicCardCatalogue())
-    if (kind) kind->notFound = 1;
   const std::vector<std::string> tips = tutorial().allTipIds();
   lekcjeTutoriala.assign(tips.begin(), tips.end());
 }
@@ -365,22 +482,11 @@ void TProfile::UPDATE_levelAndStage(int total) {
 }
 
 std::string TProfile::getNextLevel() {
-  time = 0;
-  ++levelID;
-  const StagePtr current = levelManager().getStageById(stageID);
-  if (current && levelID <= current->levelCount()) {
-    loadMyLevel();
-    return "MAIN-GAME";
-  }
-  levelID = 1;
-  ++stageID;
-  if (stageID > static_cast<int>(levelManager().stages.size())) {
-    QUEST_startNew();
-    return "END-STORY";
-  }
-  loadMyLevel();
-  stageCards = magicCards;
-  return "MAPA";
+  pendingStep = "GET-NEXT-LEVEL";
+  pendingLevel = nullptr;
+  const std::string next = applyStep(true);
+  if (next != "END-STORY" && questLevel) mainGame().setLevel(questLevel);
+  return next;
 }
 
 void TProfile::eraseStageData(int id) {
@@ -388,13 +494,81 @@ void TProfile::eraseStageData(int id) {
 }
 
 void TProfile::loadMyLevel() {
+  dealMyLevel();
+  if (questLevel) mainGame().setLevel(questLevel);
+}
+
+void TProfile::dealMyLevel() {
   stage = levelManager().getStageById(stageID);
   questLevel = stage ? stage->getLevel(levelID) : nullptr;
   if (!questLevel) std::fprintf(stderr, "The quest has no level %d in stage %d\n", levelID, stageID);
   undos = undosPerLevel();
   if (questLevel && haveItem("MULTI-START")) questLevel->driveMN = 1.5f;
   foundMagicCardsN = 0;
-  if (questLevel) mainGame().setLevel(questLevel);
+}
+
+void TProfile::recordLevelEnd(bool stageLost) {
+  pendingStep = stageLost ? "LOSE-STAGE" : "GET-NEXT-LEVEL";
+  // The level after this one, dealt now so that every save until the step is taken names
+  // the same deal.
+  int nextStage = stageID, nextLevel = 1;
+  if (!stageLost) {
+    const StagePtr current = levelManager().getStageById(stageID);
+    if (current && levelID + 1 <= current->levelCount()) nextLevel = levelID + 1;
+    else ++nextStage;
+  }
+  const StagePtr next = levelManager().getStageById(nextStage);
+  pendingLevel = next ? next->getLevel(nextLevel) : nullptr;
+}
+
+std::string TProfile::takePendingStep() {
+  if (pendingStep.empty()) return "";
+  return applyStep(true);
+}
+
+std::string TProfile::applyStep(bool marks) {
+  const std::string step = pendingStep;
+  const LevelPtr dealt = pendingLevel;
+  pendingStep.clear();
+  pendingLevel = nullptr;
+  time = 0;
+  const auto takeDealt = [&] {
+    stage = levelManager().getStageById(stageID);
+    questLevel = dealt;
+    if (!questLevel) dealMyLevel();
+    undos = undosPerLevel();
+    if (questLevel) questLevel->driveMN = haveItem("MULTI-START") ? 1.5f : 1.0f;
+    foundMagicCardsN = 0;
+  };
+  if (step == "LOSE-STAGE") {
+    magicCards = stageCards;
+    awaitingMagicCards.clear();
+    eraseStageData(stageID);
+    levelID = 1;
+    takeDealt();
+    where = "MAPA";
+    return "MAPA";
+  }
+  ++levelID;
+  const StagePtr current = levelManager().getStageById(stageID);
+  if (current && levelID <= current->levelCount()) {
+    takeDealt();
+    where = "MAIN-GAME";
+    return "MAIN-GAME";
+  }
+  levelID = 1;
+  ++stageID;
+  if (stageID > static_cast<int>(levelManager().stages.size())) {
+    // The quest is over; what the player earned in awards stays for the next one.
+    if (marks) QUEST_startNew(true);
+    else resetQuest(true);
+    where.clear();
+    return "END-STORY";
+  }
+  takeDealt();
+  stageCards = magicCards;
+  where = "MAPA";
+  return "MAPA";
 }
 
 ShopItemPtr TProfile::getMyItem2(int id) const {

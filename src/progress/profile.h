@@ -56,10 +56,20 @@ class TProfile : public TOwnedSwords, public TMagicCollection {
   // the profiles before the catalogues exist cannot overwrite what they hold.
   bool fullyLoaded = true;
 
+  // A finished quest level whose step the quest has not taken yet ("GET-NEXT-LEVEL" or
+  // "LOSE-STAGE"), with the level dealt for after it. While it waits, every save writes
+  // the profile as it will be once the step is taken, so a game closed on the level end
+  // board (or anywhere before the next level) counts the level once and goes on from the
+  // next one.
+  std::string pendingStep;
+  LevelPtr pendingLevel;
+
   // A player's folder name: the upper-cased name with each 16-bit character written as
   // its decimal code and "-" ("Anna" gives "65-78-78-65-").
   static std::string idOf(const std::string& name);
   std::string getMyID() const { return idOf(name); }
+  // The (upper-cased) name a folder name stands for; surrogate pairs are left as they are.
+  static std::string nameOfId(const std::string& id);
   // The profile's folder under the data folder.
   std::string folder() const;
 
@@ -75,14 +85,25 @@ class TProfile : public TOwnedSwords, public TMagicCollection {
   bool haveSword(int cardId) const;
 
   // Writes the profile file (and the quest level beside it); false when it could not be
-  // written, or when the profile has no name or was only lightly loaded.
+  // written, or when the profile has no name or was only lightly loaded. The level is
+  // written first under a name of its own, then the profile naming it, then older level
+  // files go: the file on disk always names a level of its own save.
   bool save() const;
   // A profile from its file; null when the file does not exist. light reads only the
-  // standard entries (before the catalogues exist).
+  // standard entries (before the catalogues exist). A file that cannot be read is set aside
+  // (setAsideDamaged) and the player told; the profile then starts afresh.
   static ProfilePtr load(const std::string& path, bool light = false);
 
   bool canResumeQuest() const { return questLevel != nullptr; }
-  void QUEST_startNew();
+  // A new quest from its first level. keepAwards: the awards stay (a quest started after
+  // the last one was finished, when there was nothing in progress to give up).
+  void QUEST_startNew(bool keepAwards = false);
+  // The level just finished is paid and recorded; the quest's next step is decided and
+  // its level dealt (not yet on the table). See pendingStep.
+  void recordLevelEnd(bool stageLost);
+  // Takes the waiting step; the next screen: "MAIN-GAME", "MAPA" or "END-STORY" ("" when
+  // no step waits). The table is not touched: the caller hands it questLevel.
+  std::string takePendingStep();
   // Records a finished quest level with its total (nothing in free play).
   void UPDATE_levelAndStage(int total);
   StageDataPtr getStageData(int id) const;
@@ -93,6 +114,8 @@ class TProfile : public TOwnedSwords, public TMagicCollection {
   void eraseStageData(int id);
   // Deals the current quest level afresh and gives it to the card table.
   void loadMyLevel();
+  // The same without the table: stage and questLevel, with the level's undos and items.
+  void dealMyLevel();
 
   ShopItemPtr getMyItem2(int id) const;
   ShopItemPtr getMyItem(const std::string& pwrID) const;
@@ -102,11 +125,28 @@ class TProfile : public TOwnedSwords, public TMagicCollection {
   int undosPerLevel() const { return 1 + (haveItem("UNDO-1") ? 1 : 0) + (haveItem("UNDO-2") ? 1 : 0); }
 
  private:
+  // The quest level's file in the profile's folder as the file on disk names it ("" for
+  // none), "questlevel.lvl" for files from before levels were saved under their own names.
+  mutable std::string levelFile_;
+
   bool resumableLevel() const;
+  bool write() const;
+  // The quest data of the waiting step; marks is false for a copy being saved, which
+  // must leave the card catalogue alone.
+  std::string applyStep(bool marks);
+  void resetQuest(bool keepAwards);
   void writeTo(TRCMFile& file) const;
   void readStandards(const TRCMFile& file);
   void readRest(const TRCMFile& file, const std::string& folderPath);
 };
+
+// Line n (from 1) of the players' texts ("txt/<language>/profileManager.txt"), read when
+// first asked for: the profiles are read before the screens load their texts.
+std::string profileText(int line);
+
+// Tells the player, once per run, that their progress cannot be saved in folder, and why
+// (error: the errno of the failure).
+void tellSaveFailed(int error, const std::string& folder);
 
 // The profile being played: the profile manager's current one. There always is one: when
 // the manager has none, an unnamed profile that is never written stands in.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 #include <system_error>
 
 #include "core/globals.h"
@@ -23,6 +24,11 @@ namespace {
 constexpr const char* kDir = "gfx/gui/profileManager/";
 
 }  // namespace
+
+std::string profileText(int line) {
+  static const TTxtFile texts = loadTextFile(globals().contentRoot + "txt/#LANG#/profileManager.txt");
+  return str::trim(getText(texts, line));
+}
 
 TProfileManager& profileManager() {
   static TProfileManager* const manager = new TProfileManager;  // lives as long as the process
@@ -51,9 +57,14 @@ bool TProfileManager::save() const {
     file.setString(key, p->name, 0);
     file.setString(key, p->getMyID(), 1);
   }
-  createFolder(globals().dataFolder + "/Profiles");
+  const std::string folder = globals().dataFolder + "/Profiles";
+  createFolder(folder);
   bool saved = file.save(listPath());
-  if (saved) grantAccess(listPath());
+  if (saved) {
+    grantAccess(listPath());
+  } else {
+    tellSaveFailed(lastSaveError(), folder);
+  }
   if (profile && profile->fullyLoaded && !profile->name.empty()) saved = profile->save() && saved;
   return saved;
 }
@@ -61,19 +72,47 @@ bool TProfileManager::save() const {
 void TProfileManager::loadProfiles() { load(false); }
 void TProfileManager::loadProfiles2() { load(true); }
 
+namespace {
+
+// The players' folders, by folder name (the player's id).
+std::vector<std::string> playerFolders(const std::string& profilesFolder) {
+  std::vector<std::string> ids;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(profilesFolder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!it->is_directory(ec)) continue;
+    ids.push_back(it->path().filename().string());
+  }
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
+}  // namespace
+
 void TProfileManager::load(bool light) {
   profiles.clear();
   profile = nullptr;
-  if (fileType(listPath()) != 1) save();
+  const std::string folder = globals().dataFolder + "/Profiles";
+  const bool listed = fileType(listPath()) == 1;
   const TRCMFile file = openRecordFile(listPath());
-  const std::string active = str::upper(file.getString("Profiles::ActProfile"));
-  const int total = readRecordCount(file, "Profiles::i", 100000, listPath());
-  for (int n = 1; n <= total; ++n) {
-    const std::string key = "Profiles::profile" + std::to_string(n);
-    const std::string name = file.getString(key, 0);
-    const std::string storedId = file.getString(key, 1);
-    const std::string path = globals().dataFolder + "/Profiles/" + TProfile::idOf(name) + "/profile.dat";
-    ProfilePtr loaded = TProfile::load(path, light);
+  // A list that cannot be read is kept aside; the players are found in their folders.
+  const std::vector<std::string> folders = playerFolders(folder);
+  // Every listed player has had a folder: a count above the folders there are is damage.
+  const float count = file.getFloat("Profiles::i");
+  const bool damaged = listed && fileSize(listPath()) > 0 &&
+                       (file._grupa._listaGrup.empty() || file.getString("Profiles::i").empty() || !(count >= 0) ||
+                        count > static_cast<float>(folders.size()) ||
+                        (count == 0 && !file.getString("Profiles::profile1").empty()));
+  if (damaged) {
+    const std::string aside = setAsideDamaged(listPath());
+    postNotice(str::replaceAll(profileText(18), "#PATH#", aside.empty() ? listPath() : aside));
+  }
+  const std::string active = damaged ? "" : str::upper(file.getString("Profiles::ActProfile"));
+  const int total = damaged ? 0 : readRecordCount(file, "Profiles::i", static_cast<int>(folders.size()), listPath());
+  const auto add = [&](const std::string& name) {
+    const std::string id = TProfile::idOf(name);
+    if (name.empty() || std::any_of(profiles.begin(), profiles.end(), [&](const ProfilePtr& p) { return p->getMyID() == id; }))
+      return ProfilePtr();
+    ProfilePtr loaded = TProfile::load(folder + "/" + id + "/profile.dat", light);
     if (!loaded) {
       // The list names a player whose file is gone, or was set aside as damaged by the
       // light load: the player stays on the list and starts afresh.
@@ -82,16 +121,44 @@ void TProfileManager::load(bool light) {
     }
     loaded->name = name;
     profiles.push_back(loaded);
-    if (storedId == active) profile = loaded;
+    return loaded;
+  };
+  for (int n = 1; n <= total; ++n) {
+    const std::string key = "Profiles::profile" + std::to_string(n);
+    const ProfilePtr p = add(file.getString(key, 0));
+    if (p && file.getString(key, 1) == active) profile = p;
   }
+  // Without a whole list, the players come back from their folders under the name their
+  // own file keeps. (A player deleted from a whole list keeps a folder and stays off it.)
+  for (const std::string& id : listed && !damaged ? std::vector<std::string>{} : folders) {
+    if (std::any_of(profiles.begin(), profiles.end(), [&](const ProfilePtr& p) { return p->getMyID() == id; })) continue;
+    const TRCMFile own = openRecordFile(folder + "/" + id + "/profile.dat");
+    std::string name = own.getString("Profile::name");
+    if (TProfile::idOf(name) != id) name = TProfile::nameOfId(id);
+    const ProfilePtr p = add(name);
+    if (p && !active.empty() && id == active) profile = p;
+  }
+  if (!profile && !profiles.empty()) profile = profiles.front();
   if (profile && !light) {
     profile->setupAllSwords();
     profile->setupAllMagicCards();
   }
+  // A list rebuilt is written at once, so the next start finds it whole.
+  if ((damaged || !listed) && !light) save();
+}
+
+ProfilePtr TProfileManager::savedProfileOf(const std::string& name) const {
+  const std::string path = globals().dataFolder + "/Profiles/" + TProfile::idOf(name) + "/profile.dat";
+  if (fileType(path) != 1) return nullptr;
+  ProfilePtr saved = TProfile::load(path);
+  if (saved) saved->name = name;
+  return saved;
 }
 
 void TProfileManager::createNewProfile2(const std::string& name) {
   const std::string id = TProfile::idOf(name);
+  // The player leaving is written before the other takes over.
+  if (profile) save();
   for (const ProfilePtr& p : profiles) {
     if (p->getMyID() == id) {
       profile = p;
@@ -99,8 +166,13 @@ void TProfileManager::createNewProfile2(const std::string& name) {
       return;
     }
   }
-  auto fresh = std::make_shared<TProfile>();
-  fresh->name = name;
+  // A player of that name who played here before (and dropped off the list) is taken up
+  // again: a fresh profile is never written over one on disk.
+  ProfilePtr fresh = savedProfileOf(name);
+  if (!fresh) {
+    fresh = std::make_shared<TProfile>();
+    fresh->name = name;
+  }
   profiles.push_back(fresh);
   profile = fresh;
   save();
@@ -122,12 +194,11 @@ bool TProfileManager::renameProfile(const ProfilePtr& p, const std::string& name
   const std::string newFolder = p->folder();
   if (newFolder == oldFolder) return true;  // the same name in other letters' case
   std::error_code ec;
-  if (nameTaken(name, p)) {
+  // Another player's progress, listed or not, is never moved over or deleted.
+  if (nameTaken(name, p) || std::filesystem::exists(newFolder, ec)) {
     p->name = oldName;
     return false;
   }
-  // A folder no listed player owns is what a deleted player left behind.
-  if (std::filesystem::exists(newFolder, ec)) std::filesystem::remove_all(newFolder, ec);
   if (std::filesystem::exists(oldFolder, ec)) {
     std::filesystem::rename(oldFolder, newFolder, ec);
     if (ec) {
@@ -305,11 +376,23 @@ void TProfileManager::DOWN() {
 
 void TProfileManager::goNEW() {
   const std::string name = enterText().mainloop(this, "", "", 0);
+  ProfilePtr fresh;
   if (name != TEnterText::kCancelled) {
-    auto fresh = std::make_shared<TProfile>();
-    fresh->name = name;
+    // A name whose progress is on disk (a player deleted from the list, or lost with it)
+    // takes that progress up again, if the player says so; it is never overwritten.
+    fresh = savedProfileOf(name);
+    if (fresh && popUpYesNo(str::replaceAll(profileText(19), "#NAME#", name), this) != 1) {
+      _prepareDelta();
+      return;
+    }
+  }
+  if (name != TEnterText::kCancelled) {
+    if (!fresh) {
+      fresh = std::make_shared<TProfile>();
+      fresh->name = name;
+      fresh->save();
+    }
     _profilesList.push_back(fresh);
-    fresh->save();
     getAktProfile();
     clicked = fresh;
     // The new row shows: the list scrolls to its end when it is longer than the panel.
@@ -323,7 +406,7 @@ void TProfileManager::goRENAME() {
   if (!clicked) return;
   const std::string name = enterText().mainloop(this, clicked->name, "", 1);
   if (name != TEnterText::kCancelled && name != clicked->name) {
-    if (!renameProfile(clicked, name)) popUpOk(txtAlready, this);
+    if (!renameProfile(clicked, name)) popUpOk(nameTaken(name, clicked) ? txtAlready : profileText(20), this);
     save();
   }
   _prepareDelta();

@@ -40,12 +40,17 @@ class TProfileManager : public TEkran {
   // Writes the list and then the current profile; false when either could not be written.
   bool save() const;
   // Reads the list, each profile fully (light: only its standard entries, for start-up
-  // before the catalogues exist). A listed profile whose file is gone is dropped.
+  // before the catalogues exist). A listed player whose file is gone starts afresh; a
+  // player folder the list does not name is added (a list lost or damaged is rebuilt from
+  // the folders, the damaged one kept aside); without a current player the first is.
   void loadProfiles();
   void loadProfiles2();
   // A new profile of that name, listed, made current and saved. A listed profile with the
-  // same folder is made current instead of a second one being made.
+  // same folder is made current instead of a second one being made, and a profile saved in
+  // that folder is read rather than overwritten.
   void createNewProfile2(const std::string& name);
+  // The profile saved under that name's folder, whole, or null when there is none.
+  ProfilePtr savedProfileOf(const std::string& name) const;
 
   // Whether a player other than `except` already has that name (ignoring case): in the
   // list, and in the panel's working list while it is open.

@@ -215,8 +215,6 @@ void TMainMenu::_prepareProfileManagerButton() {
   const ProfilePtr& profile = profileManager().profile;
   button->_txt = profile && !profile->name.empty() ? txtHello[0] + profile->name + txtHello[1] : txtHello[2];
   button->CountDims();
-  // The profile manager opens from here once it exists.
-  button->_a = 0;
 }
 
 void TMainMenu::_prepareSelf() {
@@ -440,6 +438,10 @@ std::string TMainMenu::mainLoop() {
     if ((!profile || profile->name.empty()) && per == 1 && fade == 0) {
       profileManager().createNewProfile2(txtPlayer.empty() ? "PLAYER" : txtPlayer);
       _prepareProfileManagerButton();
+    } else if (noticesWaiting() && menuA == 1 && fade == 0 && dFade == 0) {
+      // What went wrong away from the screens (a save, a damaged file) is told here.
+      showNotices(this);
+      _prepareDelta();
     } else {
       _controlGUI();
       _controlKEYBOARD();

@@ -19,9 +19,13 @@
 #include "game/level_manager.h"
 #include "game/main_game.h"
 #include "progress/album_screens.h"
+#include "progress/awards.h"
+#include "progress/shop.h"
 #include "progress/level_end_screen.h"
 #include "progress/profile_manager.h"
+#include "support/gui_points.h"
 #include "support/harness.h"
+#include "support/scripted_clicks.h"
 
 namespace {
 
@@ -122,6 +126,48 @@ TEST_F(QuestFlow, AProfileWithoutAPlaceToResumeStartsANewQuest) {
   EXPECT_EQ(Control::RESUME_Quest(), "NEW-QUEST");
 }
 
+// Only the table or the map is ever saved as the place to resume; whatever else an edited
+// or damaged file says (a result that ends the game or erases a stage) opens the map.
+TEST_F(QuestFlow, AResumedQuestGoesOnlyToTheTableOrTheMap) {
+  struct Case {
+    const char* where;
+    const char* resumes;
+  } const cases[] = {{"MAIN-GAME", "MAIN-GAME"}, {"mapa", "MAPA"}, {"END", "MAPA"},
+                     {"LOSE-STAGE", "MAPA"},     {"GET-NEXT-LEVEL", "MAPA"}, {"EDITOR", "MAPA"}};
+  TProfile& p = currentProfile();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    Control::NEW_Quest();
+    p.stages = {std::make_shared<TStageData>()};
+    p.stages.front()->id = 1;
+    p.where = c.where;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Control::RESUME_Quest(), c.resumes);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(p.stages.size(), 1u) << "nothing of the quest is lost";
+    EXPECT_TRUE(p.questLevel);
+  }
+}
+
+// Awards outlive a finished quest; a quest given up for a new one (the title asks first)
+// starts from nothing.
+TEST_F(QuestFlow, ANewQuestKeepsTheAwardsUnlessAQuestWasGivenUp) {
+  TProfile& p = currentProfile();
+  Control::NEW_Quest();
+  p.awards = {1, 8};
+  p.stageID = static_cast<int>(levelManager().stages.size());
+  p.levelID = levelManager().getStageById(p.stageID)->levelCount();
+  EXPECT_EQ(Control::QUEST_getNextLevel(), "END-STORY");
+  EXPECT_FALSE(p.canResumeQuest());
+  EXPECT_EQ(p.awards, (std::list<int>{1, 8})) << "after the outro";
+  EXPECT_EQ(Control::NEW_Quest(), "STORY");
+  EXPECT_EQ(p.awards, (std::list<int>{1, 8})) << "the next quest starts with them";
+
+  ASSERT_TRUE(p.canResumeQuest());
+  EXPECT_EQ(Control::NEW_Quest(), "STORY");
+  EXPECT_TRUE(p.awards.empty()) << "a quest in progress given up";
+}
+
 }  // namespace
 
 // The last level of a stage, from the table's end through the level end board to the
@@ -204,5 +250,167 @@ TEST_F(QuestStageEnd, TheLastLevelLeadsOnOrBackToTheStagesFirstLevel) {
     ASSERT_TRUE(p.questLevel);
     EXPECT_EQ(mainGame().level, p.questLevel) << "the next level to play is dealt";
     EXPECT_EQ(p.questLevel->sourcePath(), levelManager().getStageById(c.stageAfter)->getLevel(1)->sourcePath());
+  }
+}
+
+// The game stopped at any moment of a level's end: killed (what was saved stays) or closed
+// (the exit's save runs once more). Either way the level counts once and the quest goes on
+// from the next level, or from the lost stage's first.
+class LevelEndStops : public QuestStageEnd {
+ protected:
+  void SetUp() override {
+    QuestStageEnd::SetUp();
+    sklep().setup();
+    magicCardsScreen().setup();
+    awardsScreen().setup();
+    giveAward().setup();
+    savedAwards_ = awardList();
+    loadAwards();
+  }
+  void TearDown() override {
+    awardList() = savedAwards_;
+    QuestStageEnd::TearDown();
+  }
+  std::vector<AwardPtr> savedAwards_;
+
+  struct Saved {
+    int score = -1, stage = -1, level = -1;
+    std::string where;
+    bool levelToPlay = false;
+  };
+
+  // The player's file as a restart reads it: from a copy of the data folder as it is now
+  // (a kill), or after the exit's save (a close).
+  static Saved restartAfter(bool closed) {
+    if (closed) profileManager().save();
+    const std::string copy = harness::makeTempFolder(closed ? "closed" : "killed");
+    std::filesystem::remove_all(copy);
+    std::filesystem::copy(globals().dataFolder, copy, std::filesystem::copy_options::recursive);
+    const ProfilePtr p = TProfile::load(copy + "/Profiles/" + currentProfile().getMyID() + "/profile.dat");
+    Saved saved;
+    if (!p) return saved;
+    saved.score = p->score;
+    saved.stage = p->stageID;
+    saved.level = p->levelID;
+    saved.where = p->where;
+    saved.levelToPlay = p->questLevel && !p->questLevel->cards.empty();
+    return saved;
+  }
+};
+
+TEST_F(LevelEndStops, ALevelCountsOnceWheneverTheGameStops) {
+  enum class At { Scroll, Award, Board, Shop, Album, Awards, Lost, NextDeal };
+  struct Case {
+    const char* what;
+    At at;
+    const char* button;  // on the board, to reach the moment
+  } const cases[] = {
+      {"the objectives scroll", At::Scroll, nullptr}, {"the award pop-up", At::Award, nullptr},
+      {"the board", At::Board, nullptr},              {"the shop", At::Shop, "shop"},
+      {"the magic-card album", At::Album, "cards"},   {"the awards board", At::Awards, "quest_viewAwards"},
+      {"the board of a lost stage", At::Lost, nullptr}, {"the next level's deal", At::NextDeal, nullptr},
+  };
+  const StagePtr stage = levelManager().getStageById(1);
+  ASSERT_TRUE(stage);
+  stage->objectives = {{TObjective::SCORE, 4000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The stage's last level, its objective met by this level (or missed); the deal's case
+    // plays a level in the middle of the stage.
+    const bool lost = c.at == At::Lost;
+    const bool middle = c.at == At::NextDeal;
+    TProfile& p = currentProfile();
+    Control::NEW_Quest();
+    p.lekcjeTutoriala.clear();
+    p.awards.clear();
+    p.score = 300;
+    p.levelID = middle ? 3 : stage->levelCount();
+    p.loadMyLevel();
+    auto data = std::make_shared<TStageData>();
+    data->id = 1;
+    auto earlier = std::make_shared<TLevelData>();
+    earlier->id = 1;
+    earlier->scores = lost ? 100 : 3990;
+    data->levels.push_back(earlier);
+    p.stages = {data};
+    mainGame().actStage = stage;
+    mainGame().objectiveAchieved = {0};
+    mainGame().level->score = 40;
+    ASSERT_TRUE(profileManager().save());
+
+    Saved killed, closed;
+    bool stopped = false, clicked = false;
+    harness::ScriptedClicks clicks(2, 4);
+    const auto stopHere = [&] {
+      if (stopped) return;
+      stopped = true;
+      killed = restartAfter(false);
+      closed = restartAfter(true);
+    };
+    int frames = 0;
+    frameObserver() = [&] {
+      advanceFakeClock(17);
+      if (++frames == 4000) injectQuit();
+      if (clicks.busy()) return;
+      const auto enter = [] { harness::ScriptedClicks::press(key::ENTER); };
+      const auto escape = [] { harness::ScriptedClicks::press(key::ESCAPE); };
+      if (objectivesDone().isOpen()) {
+        if (c.at == At::Scroll) stopHere();
+        if (objectivesDone().state == "WAIT" && objectivesDone().crossA == 1) enter();
+        return;
+      }
+      if (giveAward().isOpen()) {
+        if (c.at == At::Award) stopHere();
+        return;  // it closes by itself
+      }
+      if (sklep().isOpen() || magicCardsScreen().isOpen() || awardsScreen().isOpen()) {
+        stopHere();
+        if (frames % 10 == 0) escape();
+        return;
+      }
+      if (popUp().isOpen()) {
+        if (popUp().alpha == 1) enter();
+        return;
+      }
+      if (levelEndScreen().state != "WAIT" || levelEndScreen().dFade != 0 || levelEndScreen().tAlpha < 1) return;
+      if (c.button && !clicked) {
+        clicked = true;
+        const harness::ItemPoint at = harness::itemCentre(levelEndScreen().Gui.get(), c.button);
+        ASSERT_TRUE(at.found) << c.button;
+        clicks.clickAt(at.x, at.y);
+        return;
+      }
+      if (c.at == At::Board || c.at == At::Lost) stopHere();
+      enter();
+    };
+    mainGame()._update_STATE_end();
+    frameObserver() = nullptr;
+    appTerminate();
+    ASSERT_LT(frames, 4000);
+    const int paid = levelEndScreen()._totalScore;
+    EXPECT_GT(paid, 0);
+    const std::string next = Control::dispatch(mainGame().wynik);
+    if (c.at == At::NextDeal) {
+      // The controller has taken the step; the table deals the next level.
+      mainGame().prepare();
+      stopHere();
+    }
+    ASSERT_TRUE(stopped) << "the moment came";
+
+    const int stageAfter = lost || middle ? 1 : 2;
+    const int levelAfter = middle ? 4 : 1;
+    for (const Saved& saved : {killed, closed}) {
+      EXPECT_EQ(saved.score, 300 + paid) << "paid once";
+      EXPECT_EQ(saved.stage, stageAfter);
+      EXPECT_EQ(saved.level, levelAfter);
+      EXPECT_EQ(saved.where, middle ? "MAIN-GAME" : "MAPA");
+      EXPECT_TRUE(saved.levelToPlay) << "the next level waits to be played, not the finished one";
+    }
+    // The game that went on agrees with what a restart would find.
+    EXPECT_EQ(next, middle ? "MAIN-GAME" : "MAPA");
+    EXPECT_EQ(p.score, 300 + paid);
+    EXPECT_EQ(p.stageID, stageAfter);
+    EXPECT_EQ(p.levelID, levelAfter);
+    mainGame().finish();
   }
 }

@@ -250,13 +250,18 @@ TEST_F(LevelEndScreen, AStageIsWonOrLostAtItsLastLevel) {
     mainGame().actStage = stage;
     EXPECT_EQ(runAndGoOn(k.levelId == 10 && k.result[0] ? "level-end-quest.png" : nullptr), k.result);
     if (std::string(k.result) == "LOSE-STAGE") {
+      // The board records the step; taking it (the controller does) starts the stage again.
+      EXPECT_EQ(p.pendingStep, "LOSE-STAGE");
+      EXPECT_EQ(p.takePendingStep(), "MAPA");
       EXPECT_EQ(p.magicCards, p.stageCards);
       EXPECT_TRUE(p.awaitingMagicCards.empty());
-      ASSERT_TRUE(p.questLevel) << "the level is dealt again";
-      EXPECT_EQ(mainGame().level, p.questLevel);
+      ASSERT_TRUE(p.questLevel) << "the stage's first level is dealt";
+      EXPECT_EQ(p.levelID, 1);
     } else {
+      EXPECT_EQ(p.pendingStep, "GET-NEXT-LEVEL");
       EXPECT_EQ(p.magicCards.size(), 2u);
     }
+    p.pendingStep.clear();
   }
 }
 

@@ -165,8 +165,91 @@ class ProfileScreens : public WithGameScreens {
     };
   }
 
+  // Runs the real title screen with the steps, as run does for the manager alone; the
+  // title must end (the player quits it).
+  std::string runTitle(std::vector<Step> steps) {
+    std::size_t next = 0;
+    int frames = 0;
+    frameObserver() = [&] {
+      advanceFakeClock(17);
+      if (++frames == 12000) injectQuit();
+      if (clicks_.busy() || next >= steps.size()) return;
+      if (steps[next]()) ++next;
+    };
+    const std::string result = mainMenu().mainLoop();
+    frameObserver() = nullptr;
+    appTerminate();
+    EXPECT_EQ(next, steps.size()) << "every step was taken";
+    EXPECT_LT(frames, 12000) << "the title closed";
+    return result;
+  }
+  // A click on a title's item once its menu takes clicks.
+  Step clickTitle(const char* item) {
+    return [this, item] {
+      TMainMenu& title = mainMenu();
+      if (profileManager().isOpen() || popUp().isOpen() || title.menuA < 1 || title.fade > 0) return false;
+      const harness::ItemPoint p = harness::itemCentre(title.Gui.get(), item);
+      EXPECT_TRUE(p.found) << item;
+      clicks_.clickAt(p.x, p.y);
+      return true;
+    };
+  }
+
   harness::ScriptedClicks clicks_{2, 4};
 };
+
+// The welcome banner on the title opens the manager, where a player is added, renamed,
+// picked and deleted by clicks and keys; the banner then greets the player picked.
+TEST_F(ProfileScreens, TheTitlesBannerOpensTheManager) {
+  player("ROBIN", 3, 500);
+  const auto bannerText = [] { return mainMenu().Gui->get<TButton>("manager")->_txt; };
+  const std::string result = runTitle({
+      clickTitle("manager"), click("NEW"), type("Ada", {key::ENTER}),
+      checkOnManager([] { EXPECT_EQ(profileManager()._profilesList.size(), 2u) << "added"; }),
+      row("ADA"), click("RENAME"), type("", std::vector<int>(3, key::BACKSPACE)), type("Bea", {key::ENTER}),
+      row("ROBIN"), click("DELETE"), answer(0), row("BEA"), click("OK"),
+      [bannerText] {
+        if (profileManager().isOpen()) return false;
+        EXPECT_NE(bannerText().find("BEA"), std::string::npos) << bannerText();
+        return true;
+      },
+      [](){ if (profileManager().isOpen() || mainMenu().menuA < 1) return false;
+            harness::ScriptedClicks::press(key::ESCAPE); return true; },
+      answer(0)});
+  EXPECT_EQ(str::upper(result), "END");
+  restart();
+  EXPECT_EQ(names(), (std::vector<std::string>{"BEA"}));
+  EXPECT_EQ(current(), "BEA");
+  EXPECT_EQ(fileType(globals().dataFolder + "/Profiles/" + TProfile::idOf("ROBIN") + "/profile.dat"), 1)
+      << "a deleted player's progress stays on disk";
+}
+
+// Names whose saved progress is on disk but not on the list (a player deleted from it):
+// a new player of that name takes the progress up when the player says yes, and nothing
+// is made when they say no; renaming someone to it is refused. Nothing is overwritten.
+TEST_F(ProfileScreens, ANameWithProgressOnDiskIsNeverOverwritten) {
+  player("ROBIN", 3, 500);
+  player("ANNA", 5, 77);
+  run({row("ROBIN"), click("DELETE"), answer(0), click("OK")});
+  restart();
+  ASSERT_EQ(names(), (std::vector<std::string>{"ANNA"}));
+  const std::string robin = globals().dataFolder + "/Profiles/" + TProfile::idOf("ROBIN") + "/profile.dat";
+  const std::string robinsFile = harness::readFile(robin);
+
+  run({row("ANNA"), click("RENAME"), type("", std::vector<int>(4, key::BACKSPACE)), type("Robin", {key::ENTER}),
+       answer(0), click("NEW"), type("Robin", {key::ENTER}), answer(1), click("OK")});
+  restart();
+  EXPECT_EQ(names(), (std::vector<std::string>{"ANNA"})) << "renaming refused, the new player declined";
+  EXPECT_EQ(listed("ANNA")->score, 77);
+  EXPECT_EQ(harness::readFile(robin), robinsFile);
+
+  run({click("NEW"), type("Robin", {key::ENTER}), answer(0), click("OK")});
+  restart();
+  EXPECT_EQ(names(), (std::vector<std::string>{"ANNA", "ROBIN"}));
+  ASSERT_TRUE(listed("ROBIN"));
+  EXPECT_EQ(listed("ROBIN")->stageID, 3) << "the progress on disk, taken up";
+  EXPECT_EQ(listed("ROBIN")->score, 500);
+}
 
 TEST_F(ProfileScreens, ANewPlayerIsMadeAndPickedAndBothKeepTheirProgress) {
   player("ROBIN", 3, 500);

@@ -15,12 +15,15 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "game_content_fixture.h"
 #include "core/globals.h"
 #include "engine/files.h"
 #include "engine/random.h"
+#include "engine/text.h"
+#include "frame/popup.h"
 #include "game/card_data.h"
 #include "game/level_manager.h"
 #include "game/main_game.h"
@@ -222,10 +225,220 @@ TEST_F(ProfileTest, ACutShortFileLoadsAndIsKeptAside) {
     ASSERT_TRUE(loaded) << "a damaged profile still gives a player";
     if (cut > 0) {
       // What is left of the player's file is not overwritten at the next save.
-      EXPECT_EQ(harness::readFile(profileFile(*saved) + ".damaged"), whole.substr(0, cut));
+      EXPECT_EQ(harness::readFile(profileFile(*saved) + ".damaged-1"), whole.substr(0, cut));
     }
-    deleteFile(profileFile(*saved) + ".damaged");
+    deleteFile(profileFile(*saved) + ".damaged-1");
   }
+}
+
+// A file damaged again and again: each copy is kept beside the others, never renamed over
+// one, the newest five stay, and the player is told where the copy is.
+TEST_F(ProfileTest, DamagedCopiesAreKeptSideBySideAndThePlayerIsTold) {
+  const ProfilePtr saved = busyPlayer();
+  ASSERT_TRUE(saved->save());
+  const std::string file = profileFile(*saved);
+  resetNotices();
+  for (int damage = 1; damage <= 7; ++damage) {
+    harness::writeFile(file, "cut short " + std::to_string(damage));
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(TProfile::load(file));
+    testing::internal::GetCapturedStderr();
+  }
+  for (int copy = 1; copy <= 7; ++copy) {
+    SCOPED_TRACE(copy);
+    const std::string path = file + ".damaged-" + std::to_string(copy);
+    if (copy <= 2) {
+      EXPECT_EQ(fileType(path), 0) << "the oldest go";
+    } else {
+      EXPECT_EQ(harness::readFile(path), "cut short " + std::to_string(copy));
+    }
+  }
+  ASSERT_FALSE(waitingNotices().empty());
+  EXPECT_NE(waitingNotices().front().find(file + ".damaged-1"), std::string::npos) << waitingNotices().front();
+  EXPECT_NE(waitingNotices().front().find("ANNA"), std::string::npos) << "names the player";
+  resetNotices();
+}
+
+// The level and the profile are written as two files: each save writes its level under a
+// new name before the profile that names it, so a save cut off between the two leaves the
+// earlier pair whole (the kill test above checks the pairs), and one level file stays.
+TEST_F(ProfileTest, EachSaveNamesALevelFileOfItsOwn) {
+  const ProfilePtr player = busyPlayer();
+  player->questLevel->score = 11;
+  ASSERT_TRUE(player->save());
+  const std::string folder = player->folder();
+  const auto levelFiles = [&folder] {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      if (entry.path().extension() == ".lvl") names.push_back(entry.path().filename().string());
+    return names;
+  };
+  ASSERT_EQ(levelFiles().size(), 1u);
+  const std::string first = levelFiles().front();
+  EXPECT_NE(harness::readFile(profileFile(*player)).find(first), std::string::npos) << "the profile names its level";
+
+  // A later save died after its level was written: that level is not the profile's.
+  const std::string dead = "questlevel-00000000000000ff.lvl";
+  harness::writeFile(folder + "/" + dead, "level {\n\tdata {\n\t\tscore = 77\n\t}\n}\n");
+  ProfilePtr loaded = TProfile::load(profileFile(*player));
+  ASSERT_TRUE(loaded && loaded->questLevel);
+  EXPECT_EQ(loaded->questLevel->score, 11);
+  loaded->questLevel->score = 12;
+  ASSERT_TRUE(loaded->save());
+  ASSERT_EQ(levelFiles().size(), 1u) << "the files of earlier saves go once the profile names the new one";
+  EXPECT_NE(levelFiles().front(), first) << "a changed level is written under a new name";
+  EXPECT_EQ(TProfile::load(profileFile(*player))->questLevel->score, 12);
+
+  // A profile from before levels had names of their own reads its "questlevel.lvl".
+  std::string text = harness::readFile(profileFile(*player));
+  const std::size_t entry = text.find("questLevelFile");
+  ASSERT_NE(entry, std::string::npos);
+  text.erase(entry, text.find('\n', entry) - entry);
+  harness::writeFile(profileFile(*player), text);
+  std::filesystem::rename(folder + "/" + levelFiles().front(), folder + "/questlevel.lvl");
+  loaded = TProfile::load(profileFile(*player));
+  ASSERT_TRUE(loaded && loaded->questLevel);
+  EXPECT_EQ(loaded->questLevel->score, 12);
+}
+
+// A level's end: the result is paid and the quest's next step taken in what is saved at
+// once, while the game in memory takes the step only when the board has closed; both end
+// the same way.
+TEST_F(ProfileTest, ARecordedLevelEndIsSavedAsTheStepTaken) {
+  struct Case {
+    const char* what;
+    int stage, level;
+    bool lost;
+    int stageAfter, levelAfter;
+    const char* next;
+  };
+  const int stages = static_cast<int>(levelManager().stages.size());
+  const int lastLevel = levelManager().getStageById(stages)->levelCount();
+  const Case cases[] = {
+      {"the next level", 2, 3, false, 2, 4, "MAIN-GAME"},
+      {"the next stage", 1, levelManager().getStageById(1)->levelCount(), false, 2, 1, "MAPA"},
+      {"the stage lost", 2, levelManager().getStageById(2)->levelCount(), true, 2, 1, "MAPA"},
+      {"the quest's end", stages, lastLevel, false, 1, 1, "END-STORY"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ProfilePtr p = busyPlayer();
+    p->stageID = c.stage;
+    p->levelID = c.level;
+    p->stageCards = {};
+    p->recordLevelEnd(c.lost);
+    ASSERT_TRUE(p->save());
+    EXPECT_EQ(p->levelID, c.level) << "the game in memory waits for the board";
+    const ProfilePtr saved = TProfile::load(profileFile(*p));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->stageID, c.stageAfter);
+    EXPECT_EQ(saved->levelID, c.levelAfter);
+    EXPECT_EQ(saved->awards, p->awards) << "awards outlive a quest";
+    EXPECT_EQ(p->takePendingStep(), c.next);
+    EXPECT_EQ(p->stageID, c.stageAfter);
+    EXPECT_EQ(p->levelID, c.levelAfter);
+    EXPECT_EQ(p->score, saved->score);
+    EXPECT_EQ(p->stages.size(), saved->stages.size());
+    EXPECT_EQ(p->where, saved->where);
+    if (std::string(c.next) != "END-STORY") {
+      ASSERT_TRUE(p->questLevel && saved->questLevel);
+      EXPECT_EQ(saved->questLevel->cards.size(), p->questLevel->cards.size()) << "the same deal";
+      EXPECT_EQ(saved->questLevel->deck, p->questLevel->deck);
+    } else {
+      EXPECT_FALSE(saved->questLevel);
+      EXPECT_EQ(p->awards, (std::list<int>{4, 8}));
+    }
+    if (c.lost) EXPECT_FALSE(saved->getStageData(c.stage)) << "the lost stage's records go";
+    EXPECT_EQ(p->takePendingStep(), "") << "taken once";
+  }
+}
+
+// A list of players that is damaged or gone does not cost anyone their progress: the
+// players come back from their folders, the damaged list is kept, and a player made with a
+// name already on disk takes up its progress instead of overwriting it.
+TEST_F(ProfileTest, ADamagedOrMissingListIsRebuiltFromThePlayersFolders) {
+  struct Case {
+    const char* what;
+    std::string (*damage)(const std::string&);
+    bool keptAside;
+  } const cases[] = {
+      {"cut in half", [](const std::string& t) { return t.substr(0, t.size() / 2); }, true},
+      {"filled with NULs", [](const std::string& t) { return std::string(t.size(), '\0'); }, true},
+      {"deleted", [](const std::string&) { return std::string(); }, false},
+      {"a count that is no number", [](const std::string& t) { return str::replaceAll(t, "i = 2", "i = l"); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    globals().dataFolder = harness::makeTempFolder("players");
+    resetNotices();
+    profileManager() = TProfileManager{};
+    profileManager().createNewProfile2("Anna");
+    currentProfile().stageID = 5;
+    currentProfile().score = 1234;
+    profileManager().createNewProfile2("PLAYER");
+    currentProfile().stageID = 3;
+    currentProfile().score = 9999;
+    ASSERT_TRUE(profileManager().save());
+    const std::string list = TProfileManager::listPath();
+    const std::string text = harness::readFile(list);
+    ASSERT_NE(text.find("i = 2"), std::string::npos);
+    if (std::string(c.what) == "deleted")
+      deleteFile(list);
+    else
+      harness::writeFile(list, c.damage(text));
+
+    // The start-up's two reads, then the default player the loading screen makes.
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    profileManager() = TProfileManager{};
+    profileManager().loadProfiles2();
+    profileManager().loadProfiles();
+    if (!profileManager().profile) profileManager().createNewProfile2("PLAYER");
+    profileManager().createNewProfile2("PLAYER");
+    ASSERT_TRUE(profileManager().save());
+    testing::internal::GetCapturedStderr();
+    testing::internal::GetCapturedStdout();
+
+    for (const auto& [name, stage, score] : {std::tuple{"Anna", 5, 1234}, std::tuple{"PLAYER", 3, 9999}}) {
+      SCOPED_TRACE(name);
+      const auto& all = profileManager().profiles;
+      const auto found = std::find_if(all.begin(), all.end(), [&](const ProfilePtr& p) { return p->name == name; });
+      ASSERT_NE(found, all.end()) << "back on the list";
+      EXPECT_EQ((*found)->stageID, stage);
+      EXPECT_EQ((*found)->score, score);
+      const ProfilePtr onDisk = TProfile::load(globals().dataFolder + "/Profiles/" + TProfile::idOf(name) + "/profile.dat");
+      ASSERT_TRUE(onDisk);
+      EXPECT_EQ(onDisk->score, score) << "never overwritten by a fresh player";
+    }
+    EXPECT_EQ(profileManager().profiles.size(), 2u);
+    EXPECT_EQ(fileType(list + ".damaged-1") == 1, c.keptAside);
+    if (c.keptAside) {
+      EXPECT_EQ(harness::readFile(list + ".damaged-1"), c.damage(text));
+      EXPECT_FALSE(waitingNotices().empty()) << "the player is told";
+    }
+    profileManager() = TProfileManager{};
+    profileManager().loadProfiles();
+    EXPECT_EQ(profileManager().profiles.size(), 2u) << "the list was written again whole";
+  }
+  resetNotices();
+}
+
+// Saving where nothing can be written (a file stands where the players' folder should be,
+// which stops root too) fails, and the player is told once why.
+TEST_F(ProfileTest, ASaveThatFailsIsToldOnce) {
+  resetNotices();
+  profileManager() = TProfileManager{};
+  std::filesystem::remove_all(globals().dataFolder + "/Profiles");
+  harness::writeFile(globals().dataFolder + "/Profiles", "not a folder");
+  testing::internal::CaptureStderr();
+  profileManager().createNewProfile2("Anna");
+  EXPECT_FALSE(profileManager().save());
+  EXPECT_FALSE(profileManager().save());
+  testing::internal::GetCapturedStderr();
+  ASSERT_EQ(waitingNotices().size(), 1u) << "once, however often it fails";
+  EXPECT_NE(waitingNotices().front().find("cannot be saved"), std::string::npos) << waitingNotices().front();
+  EXPECT_NE(waitingNotices().front().find("Profiles"), std::string::npos) << "says where";
+  resetNotices();
 }
 
 // At start-up the list is read lightly, then whole: a damaged file set aside by the first
@@ -250,7 +463,7 @@ TEST_F(ProfileTest, ADamagedProfileKeepsItsPlayerThroughTheStartUpLoads) {
   ASSERT_TRUE(profileManager().profile);
   EXPECT_EQ(profileManager().profile->name, "Anna");
   EXPECT_TRUE(profileManager().profile->fullyLoaded);
-  EXPECT_EQ(harness::readFile(annaFile + ".damaged"), "profile\n{\n\tscore = 12");
+  EXPECT_EQ(harness::readFile(annaFile + ".damaged-1"), "profile\n{\n\tscore = 12");
   ASSERT_TRUE(profileManager().save());
 
   // The next start lists both again, Anna's file whole.
@@ -258,7 +471,7 @@ TEST_F(ProfileTest, ADamagedProfileKeepsItsPlayerThroughTheStartUpLoads) {
   profileManager().loadProfiles();
   EXPECT_EQ(names(), (std::vector<std::string>{"Bram", "Anna"}));
   EXPECT_EQ(fileType(annaFile), 1);
-  EXPECT_EQ(fileType(annaFile + ".damaged"), 1) << "the damaged bytes are still kept";
+  EXPECT_EQ(fileType(annaFile + ".damaged-1"), 1) << "the damaged bytes are still kept";
 }
 
 TEST_F(ProfileTest, AReplayedLevelKeepsTheLatestResultAndTheBestRecord) {
@@ -316,7 +529,7 @@ TEST_F(ProfileTest, TheQuestAdvancesLevelByLevelAndStageByStage) {
   EXPECT_EQ(p.stageID, 1);
   EXPECT_EQ(p.levelID, 1);
   EXPECT_EQ(p.score, 0);
-  EXPECT_TRUE(p.swords.empty() && p.items.empty() && p.awards.empty() && p.magicCards.empty());
+  EXPECT_TRUE(p.swords.empty() && p.items.empty() && p.magicCards.empty());
   EXPECT_FALSE(p.questLevel);
 }
 
@@ -386,6 +599,7 @@ TEST_F(ProfileTest, AKillDuringSavesNeverLeavesABrokenProfile) {
   // Every save keeps the coins and the last level's score equal: a file mixing two saves
   // would show them apart.
   player->score = player->stages.back()->levels.back()->scores = -1;
+  player->questLevel->score = -1;
   ASSERT_TRUE(player->save());
   std::mt19937 random(5);
   int cutShort = 0;
@@ -397,6 +611,7 @@ TEST_F(ProfileTest, AKillDuringSavesNeverLeavesABrokenProfile) {
       for (int i = 0; i < 200; ++i) {
         player->score = i;
         player->stages.back()->levels.back()->scores = i;
+        player->questLevel->score = static_cast<float>(i);
         player->save();
       }
       std::_Exit(0);
@@ -414,7 +629,8 @@ TEST_F(ProfileTest, AKillDuringSavesNeverLeavesABrokenProfile) {
     EXPECT_EQ(loaded->name, "Anna");
     ASSERT_EQ(loaded->stages.size(), 2u);
     EXPECT_EQ(loaded->stages.back()->levels.back()->scores, loaded->score) << "one save, not two halves";
-    EXPECT_TRUE(loaded->questLevel);
+    ASSERT_TRUE(loaded->questLevel);
+    EXPECT_EQ(static_cast<int>(loaded->questLevel->score), loaded->score) << "the level of the same save";
   }
   EXPECT_GE(cutShort, 6) << "most rounds are killed in the middle of their saves";
 }
