@@ -456,13 +456,13 @@ TEST_F(RecordFileTest, MyTrimKeepsZerosAndTurnsStarsToZeros) {
 // and in a copy (whose items are its own).
 TEST_F(RecordFileTest, LookupsFindTheFirstOfANameAfterTheListGrowsAndInCopies) {
   TRCMFile file = load("g {\n\ta = 1\n\tA = 2\n\tsub {\n\t\tx = 3\n\t}\n\tSUB {\n\t\tx = 4\n\t}\n}\n");
-  EXPECT_EQ(file.getString("G::a"), "1") << "the first of two equal names";
-  EXPECT_EQ(file.getString("g::Sub::X"), "3");
+  EXPECT_EQ(file.getFloat("G::a"), 1) << "the first of two equal names";
+  EXPECT_EQ(file.getFloat("g::Sub::X"), 3);
   file.setFloat("g::b", 5);  // added after the index was made
   file.setFloat("g::a", 6);  // changes the first, adds none
   file.setString("g::new::deep", "seven");
-  EXPECT_EQ(file.getString("g::B"), "5");
-  EXPECT_EQ(file.getString("g::a"), "6");
+  EXPECT_EQ(file.getFloat("g::B"), 5);
+  EXPECT_EQ(file.getFloat("g::a"), 6);
   EXPECT_EQ(file.getString("G::NEW::Deep"), "seven");
   EXPECT_EQ(file.getString("g::missing"), "");
   ASSERT_NE(saved(file).find("\tA = 2\n"), std::string::npos) << "the duplicate kept";
@@ -470,10 +470,10 @@ TEST_F(RecordFileTest, LookupsFindTheFirstOfANameAfterTheListGrowsAndInCopies) {
   TRCMFile copy = file;
   copy.setFloat("g::a", 8);
   copy.setFloat("g::c", 9);
-  EXPECT_EQ(copy.getString("g::a"), "8");
-  EXPECT_EQ(file.getString("g::a"), "6") << "the copy's entries are its own";
+  EXPECT_EQ(copy.getFloat("g::a"), 8);
+  EXPECT_EQ(file.getFloat("g::a"), 6) << "the copy's entries are its own";
   EXPECT_EQ(file.getString("g::c"), "");
-  EXPECT_EQ(copy.getString("g::c"), "9");
+  EXPECT_EQ(copy.getFloat("g::c"), 9);
 }
 
 }  // namespace
