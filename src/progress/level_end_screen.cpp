@@ -402,8 +402,9 @@ void TLevelEndScreen::_prepareButtonsCheck() {
     if (startsWith(o->_id, "QUEST")) o->setState(quest ? 1 : 0, quest ? 1 : 0);
     if (startsWith(o->_id, "FREE")) o->setState(quest ? 0 : 1, quest ? 0 : 1);
   }
-  show("line1", quest);
-  show("line2", quest);
+  // The rules between the rows are pictures: they show, but take no clicks.
+  for (const char* rule : {"line1", "line2"})
+    if (const GuiObjectPtr o = Gui->getItem(rule)) o->setState(quest ? 1 : 0, 0);
   show("shop", quest);
   show("cards", quest);
   for (int k = 0; k <= 4; ++k) {
