@@ -140,7 +140,7 @@ void TMainGame::_update_cardOver() {
 void TMainGame::useCard(const CardPtr& card) {
   if (!card || !level || !level->hasCard(*card) || !card->odkryta || card->flyingCard) return;
   if (isSwordKind(card->cd)) {
-    pickSword(*card);
+    pickSword(*card, true);
     return;
   }
   if (!card->cd || !isPlayable(*card->cd)) {
@@ -177,7 +177,7 @@ void TMainGame::useCard(const CardPtr& card) {
   cardHintPulse() = {0, 1};
 }
 
-void TMainGame::pickSword(TCard& card) {
+void TMainGame::pickSword(TCard& card, bool fromDeck) {
   if (!level) return;
   const CardPtr keep = card.shared_from_this();
   const bool column = std::find(level->columns.begin(), level->columns.end(), keep) != level->columns.end();
@@ -185,10 +185,14 @@ void TMainGame::pickSword(TCard& card) {
   level->CHECK_Cover(0);
   const int seq = card.cd ? card.cd->seqN : 0;
   if (currentProfile().haveSwordBySeq(seq)) {
-    card.flyOut();
+    // A drawn one swells at the deck first, so the player sees what came.
+    if (fromDeck)
+      flyPickOwnedSword(keep);
+    else
+      card.flyOut();
     return;
   }
-  pickUpSword(*this, card);
+  pickUpSword(*this, card, fromDeck);
   if (column || card.res) addColumnResource(card);
 }
 
@@ -338,7 +342,7 @@ void TMainGame::_prepareDeckCard() {
     card->numerRewersu = level->numerRewersu;
     card->myLevel = level.get();
     level->cards.push_back(card);
-    pickSword(*card);
+    pickSword(*card, true);
     return;
   }
   recordDeckDraw(kind, spot.x, spot.y, s.x, s.y);
