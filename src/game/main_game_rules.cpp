@@ -254,7 +254,8 @@ void TMainGame::raiseMultiplier(int driveLength) {
   const bool wasMax = level->driveMN >= maxMN;
   level->driveMN += static_cast<float>(driveLength - MIN_LONG_DRIVE) / 10.0f;
   if (level->driveMN > kMultiplierJump) level->driveMN = maxMN;
-  currentProfile().multiplier = level->driveMN;
+  // The profile keeps its best multiplier; a level starting from 1 again must not lower it.
+  if (level->driveMN > currentProfile().multiplier) currentProfile().multiplier = level->driveMN;
   if (!wasMax && level->driveMN >= maxMN) {
     waitForCaption1();
     caption(maxMN == 7 ? "7x-multiplier" : "5x-multiplier", kCentreX, kCentreY, 4000);
