@@ -2,6 +2,8 @@
 // drive and its combo, points and coins, the multiplier, hints and undo.
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "core/delta_time.h"
 #include "core/globals.h"
@@ -19,6 +21,7 @@
 #include "game/sword.h"
 #include "gui/button.h"
 #include "gui/gui.h"
+#include "progress/album_screens.h"
 #include "progress/awards.h"
 #include "progress/level_end_screen.h"
 #include "progress/profile.h"
@@ -140,7 +143,7 @@ void TMainGame::_update_cardOver() {
 void TMainGame::useCard(const CardPtr& card) {
   if (!card || !level || !level->hasCard(*card) || !card->odkryta || card->flyingCard) return;
   if (isSwordKind(card->cd)) {
-    pickSword(*card, true);
+    pickSword(*card);
     return;
   }
   if (!card->cd || !isPlayable(*card->cd)) {
@@ -370,11 +373,20 @@ void TMainGame::_update_hint() {
 
 void TMainGame::_update_objectives() {
   if (currentProfile().tryb != "QUEST" || !liveCaptions().empty() || !later(now(), checkTime)) return;
-  // A drive objective can be met in the middle of a level; it is marked once. The
-  // objectives-done screen will announce it.
-  for (std::size_t i = 0; i < objectiveAchieved.size(); ++i)
-    if (objectiveAchieved[i] == 0 && levelEndScreen().objectiveAchieved1(static_cast<int>(i))) objectiveAchieved[i] = 1;
+  // A drive objective can be met in the middle of a level. It is announced at once and
+  // marked, so the level end does not announce it again.
+  std::vector<std::string> metNow;
+  for (std::size_t i = 0; i < objectiveAchieved.size(); ++i) {
+    if (objectiveAchieved[i] == 0 && levelEndScreen().objectiveAchieved1(static_cast<int>(i))) {
+      objectiveAchieved[i] = 1;
+      metNow.push_back(std::to_string(i));
+    }
+  }
   checkTime = now() + 500;
+  if (metNow.empty()) return;
+  objectivesDone().mainloop(this, metNow);
+  // The scroll ran its own frames; the next frame step must not jump.
+  _prepareDelta();
 }
 
 namespace {
