@@ -11,6 +11,7 @@
 #include "engine/draw.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
+#include "frame/frame.h"
 
 namespace {
 
@@ -46,6 +47,8 @@ ChmuraList& TChmura::layerB() {
 }
 
 void TChmura::setup() {
+  // A cloud's life runs on the clock: it must not age while the game is in the background.
+  [[maybe_unused]] static const bool paused = (addPauseHandler(pause, resume), true);
   pictures().clear();
   for (int i = 1; i <= kPictures; ++i) {
     ImagePtr image = loadImage(globals().contentRoot + "gfx/effects/clouds/chmura" + std::to_string(i) + ".png");

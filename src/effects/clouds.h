@@ -19,7 +19,7 @@ class TChmura {
   float a = 0, da = 0;
   int pauseTime = 0;
 
-  // Loads the five pictures.
+  // Loads the five pictures; the clouds then hold still on the pause screen.
   static void setup();
   // A new cloud at a random place of the lower screen, fading in.
   static ChmuraPtr createChmura(float speed);

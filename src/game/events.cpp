@@ -119,6 +119,14 @@ void TZdarzenie::wykonaj_uzytoSword(TLevel& level) {
 
 void TZdarzenie::wykonaj_pickUpSword(TLevel& level) {
   if (!c) return;
+  if (fromDeck) {
+    // It never lay on the table: it goes back into the deck, as an undone draw does.
+    if (c->cd) {
+      flySpotKindToDeck(c->cd, xStart, yStart, xEnd, yEnd);
+      currentProfile().removeByCardId(c->cd->id);
+    }
+    return;
+  }
   flySwordToCard(c, sd, xStart, yStart, xEnd, yEnd, 0);
   returnToTable(level, c, xEnd, yEnd);
   if (c->cd) currentProfile().removeByCardId(c->cd->id);

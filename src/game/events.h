@@ -40,6 +40,8 @@ class TZdarzenie {
   int score = 0;    // the level's score before the move, truncated
   int driveN = 0;
   float driveMN = 0;
+  // A picked-up sword card that came from the deck: undo puts it back into the deck.
+  bool fromDeck = false;
 
   virtual ~TZdarzenie() = default;
 
@@ -73,7 +75,8 @@ EventPtr recordDeckDraw(const CardDataPtr& kind, float spotX, float spotY, float
 // "UZYTO-SWORD": the sword comes back from the spot (the flight finds its own place).
 EventPtr recordSwordUsed(const SwordPtr& sword, const SwordDataPtr& swordKind, float spotX,
                          float spotY, float showX, float showY);
-// "PICK-UP-SWORD": back from the sword's place on the arc to the card's table position.
+// "PICK-UP-SWORD": back from the sword's place on the arc to the card's table position
+// (for a card drawn from the deck: to the top of the deck, into the deck).
 EventPtr recordSwordPicked(const CardPtr& card, const SwordDataPtr& swordKind, float placeX,
                            float placeY);
 

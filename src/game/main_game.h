@@ -117,7 +117,8 @@ class TMainGame : public TEkran {
   CardDataPtr getFirstCard() const;
   // Whether the kind may go onto the spot now.
   bool isPlayable(const TCardData& kind) const;
-  void pickSword(TCard& card);
+  // A sword card uncovered on the table, or drawn from the deck (fromDeck).
+  void pickSword(TCard& card, bool fromDeck = false);
   void useCard(const CardPtr& card);
   void _update_cardOver();
   void _update_deckCardOver();

@@ -2,6 +2,8 @@
 // drive and its combo, points and coins, the multiplier, hints and undo.
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "core/delta_time.h"
 #include "core/globals.h"
@@ -19,6 +21,7 @@
 #include "game/sword.h"
 #include "gui/button.h"
 #include "gui/gui.h"
+#include "progress/album_screens.h"
 #include "progress/awards.h"
 #include "progress/level_end_screen.h"
 #include "progress/profile.h"
@@ -177,7 +180,7 @@ void TMainGame::useCard(const CardPtr& card) {
   cardHintPulse() = {0, 1};
 }
 
-void TMainGame::pickSword(TCard& card) {
+void TMainGame::pickSword(TCard& card, bool fromDeck) {
   if (!level) return;
   const CardPtr keep = card.shared_from_this();
   const bool column = std::find(level->columns.begin(), level->columns.end(), keep) != level->columns.end();
@@ -185,10 +188,14 @@ void TMainGame::pickSword(TCard& card) {
   level->CHECK_Cover(0);
   const int seq = card.cd ? card.cd->seqN : 0;
   if (currentProfile().haveSwordBySeq(seq)) {
-    card.flyOut();
+    // A drawn one swells at the deck first, so the player sees what came.
+    if (fromDeck)
+      flyPickOwnedSword(keep);
+    else
+      card.flyOut();
     return;
   }
-  pickUpSword(*this, card);
+  pickUpSword(*this, card, fromDeck);
   if (column || card.res) addColumnResource(card);
 }
 
@@ -250,7 +257,8 @@ void TMainGame::raiseMultiplier(int driveLength) {
   const bool wasMax = level->driveMN >= maxMN;
   level->driveMN += static_cast<float>(driveLength - MIN_LONG_DRIVE) / 10.0f;
   if (level->driveMN > kMultiplierJump) level->driveMN = maxMN;
-  currentProfile().multiplier = level->driveMN;
+  // The profile keeps its best multiplier; a level starting from 1 again must not lower it.
+  if (level->driveMN > currentProfile().multiplier) currentProfile().multiplier = level->driveMN;
   if (!wasMax && level->driveMN >= maxMN) {
     waitForCaption1();
     caption(maxMN == 7 ? "7x-multiplier" : "5x-multiplier", kCentreX, kCentreY, 4000);
@@ -338,7 +346,7 @@ void TMainGame::_prepareDeckCard() {
     card->numerRewersu = level->numerRewersu;
     card->myLevel = level.get();
     level->cards.push_back(card);
-    pickSword(*card);
+    pickSword(*card, true);
     return;
   }
   recordDeckDraw(kind, spot.x, spot.y, s.x, s.y);
@@ -365,11 +373,20 @@ void TMainGame::_update_hint() {
 
 void TMainGame::_update_objectives() {
   if (currentProfile().tryb != "QUEST" || !liveCaptions().empty() || !later(now(), checkTime)) return;
-  // A drive objective can be met in the middle of a level; it is marked once. The
-  // objectives-done screen will announce it.
-  for (std::size_t i = 0; i < objectiveAchieved.size(); ++i)
-    if (objectiveAchieved[i] == 0 && levelEndScreen().objectiveAchieved1(static_cast<int>(i))) objectiveAchieved[i] = 1;
+  // A drive objective can be met in the middle of a level. It is announced at once and
+  // marked, so the level end does not announce it again.
+  std::vector<std::string> metNow;
+  for (std::size_t i = 0; i < objectiveAchieved.size(); ++i) {
+    if (objectiveAchieved[i] == 0 && levelEndScreen().objectiveAchieved1(static_cast<int>(i))) {
+      objectiveAchieved[i] = 1;
+      metNow.push_back(std::to_string(i));
+    }
+  }
   checkTime = now() + 500;
+  if (metNow.empty()) return;
+  objectivesDone().mainloop(this, metNow);
+  // The scroll ran its own frames; the next frame step must not jump.
+  _prepareDelta();
 }
 
 namespace {

@@ -393,7 +393,7 @@ void _update_clickedSword(TMainGame& game) {
   currentProfile().remove(sword);
 }
 
-void pickUpSword(TMainGame&, TCard& card) {
+void pickUpSword(TMainGame&, TCard& card, bool fromDeck) {
   const CardPtr keep = card.shared_from_this();
   const SwordDataPtr kind = getSwordDataForCard(card.cd);
   if (!kind) {
@@ -404,7 +404,7 @@ void pickUpSword(TMainGame&, TCard& card) {
   }
   const float angle = currentProfile().getSwordRotTemporary(card.cd);
   const TSwordPoint place = kind->getCardPosition(card.cd, angle);
-  recordSwordPicked(keep, kind, place.x, place.y);
+  if (EventPtr event = recordSwordPicked(keep, kind, place.x, place.y)) event->fromDeck = fromDeck;
   // The flight ends turned as the sword is drawn; the landing takes the turn off again.
   flyPickSword(keep, place.x, place.y, angle + kCardTurn);
 }

@@ -146,8 +146,9 @@ void drawSwords();
 void useSword(TMainGame& game, const SwordPtr& sword);
 // The sword in use has slid fully out: its card kind flies to the spot.
 void _update_clickedSword(TMainGame& game);
-// A sword card new to the player: it flies to its future place on the arc.
-void pickUpSword(TMainGame& game, TCard& card);
+// A sword card new to the player: it flies to its future place on the arc. fromDeck: the
+// card was drawn from the deck, so undo puts it back there.
+void pickUpSword(TMainGame& game, TCard& card, bool fromDeck = false);
 
 // Flight landings and undo, called by the flights.
 // A picked-up sword card has reached the arc turned by flightRot.

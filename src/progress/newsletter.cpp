@@ -327,8 +327,8 @@ void TNewsLetter::prepare(TEkran* screen) {
 int TNewsLetter::mainloop(TEkran* screen) {
   prepare(screen);
   runDialogFrames();
-  // The window closed while the server was asked: wait out the request (its time-out
-  // bounds the wait) so it never outlives the game.
+  // Only quitting closes the panel while the server is asked: wait out the request (its
+  // time-out bounds the wait) so it never outlives the game.
   _updateSending();
   flushKeys();
   if (TMouse* mouse = gMouse()) mouse->clear();
@@ -352,6 +352,8 @@ void TNewsLetter::signUp() {
 }
 
 void TNewsLetter::later() {
+  // The form on its way decides: the panel waits for the answer, never the table.
+  if (sending.valid()) return;
   seconds = 0;
   minutes = 0;
   saveState();
@@ -359,6 +361,7 @@ void TNewsLetter::later() {
 }
 
 void TNewsLetter::dontShowAgain() {
+  if (sending.valid()) return;
   dontShow = 1;
   saveState();
   dAlpha = 0;
@@ -432,6 +435,10 @@ void TNewsLetter::update() {
   _updateEntry();
   _updateSending();
   if (TNLButton* go = button("SIGNUP")) go->isActive = !email.empty() && !sending.valid();
+  // Closing the panel while the form is on its way would leave the table waiting for the
+  // answer, and the answer might sign up a player who said later.
+  if (TNLButton* notNow = button("LATER")) notNow->isActive = !sending.valid();
+  if (TNLButton* declined = button("DONTSHOW")) declined->isActive = declined->isVisible && !sending.valid();
   for (const auto& object : objects) object->update(centreX(), centreY(), alpha);
   for (const auto& object : objects) {
     auto* pressed = dynamic_cast<TNLButton*>(object.get());

@@ -151,7 +151,7 @@ class TNewsLetter : public TEkran {
   void update() override;
   void draw() override;
 
-  // The buttons.
+  // The buttons. Later and don't-show wait while the form is being sent.
   void signUp();
   void later();
   void dontShowAgain();

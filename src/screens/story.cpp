@@ -45,11 +45,8 @@ TOutro& outro() {
 
 namespace {
 
-TStory* runningShow() {
-  if (story().running()) return &story();
-  if (outro().running()) return &outro();
-  return nullptr;
-}
+// The closing story runs on while the game is in the background.
+TStory* runningShow() { return story().running() ? &story() : nullptr; }
 
 }  // namespace
 

@@ -135,6 +135,7 @@ class TOutro : public TStory {
 TStory& story();
 TOutro& outro();
 
-// The pause screen holds the show that is running still, parts and captions alike.
+// The pause screen holds the opening story still, parts and captions alike; the closing
+// story is not held.
 void pauseShows();
 void resumeShows();

@@ -611,8 +611,9 @@ TEST_F(Level, ExtraDeckCardsComeFromOneDeckThenASecondNeverAThird) {
       const int allowed = total > 52 ? 2 : 1;
       for (const auto& entry : copies) EXPECT_LE(entry.second, allowed) << "id " << entry.first << " seed " << seed;
       // A second copy only once every card of the first deck is in.
-      if (total >= 52)
+      if (total >= 52) {
         for (int id = 1; id <= 52; ++id) EXPECT_GE(copies[id], 1) << "id " << id << " seed " << seed;
+      }
     }
   }
 }
@@ -754,6 +755,30 @@ void clearByPlaying(TLevel& level) {
     level.CHECK_Cover(0);
   }
   EXPECT_TRUE(level.cards.empty());
+}
+
+// The quest plays every one of the eight level pieces somewhere, and names no other.
+TEST_F(Level, TheQuestPlaysEveryLevelPiece) {
+  const std::string game = harness::gameFolder() + "/";
+  const TRCMFile stages = openRecordFile(game + "data/stages.dat");
+  const int stageCount = static_cast<int>(stages.getFloat("stages::i"));
+  ASSERT_EQ(stageCount, 12);
+  std::set<int> pieces;
+  for (int s = 1; s <= stageCount; ++s) {
+    const std::string key = "stages::stage" + std::to_string(s) + "::levels::";
+    const int levels = static_cast<int>(stages.getFloat(key + "i"));
+    ASSERT_GT(levels, 0) << "stage " << s;
+    for (int k = 1; k <= levels; ++k) {
+      const std::string file = stages.getString(key + "level" + std::to_string(k));
+      SCOPED_TRACE(file);
+      const LevelPtr level = loadLevel(game + file, 0, 0, 0);
+      ASSERT_TRUE(level);
+      EXPECT_GE(level->soundID, 1);
+      EXPECT_LE(level->soundID, 8) << "a level piece, not the story's";
+      pieces.insert(level->soundID);
+    }
+  }
+  EXPECT_EQ(pieces, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
 TEST_F(Level, SampleLevelsLoadAndCanBeCleared) {

@@ -254,6 +254,30 @@ TEST_F(MainGameTest, MultiplierRisesByTheDriveAndJumpsToItsMaximum) {
   }
 }
 
+// The profile's best multiplier only ever rises: a later, smaller one leaves it.
+TEST_F(MainGameTest, TheProfilesBestMultiplierOnlyRises) {
+  struct Case {
+    float best, start;
+    int drive;
+    float bestAfter;
+  } const cases[] = {
+      {4, 1, 7, 4},        // a new level climbs from 1: the record stays
+      {1, 1, 7, 1.2f},     // a first record
+      {1.2f, 1.2f, 6, 1.3f},
+      {2, 2.9f, 7, 5},     // the jump to the maximum is a record too
+      {5, 5, 5, 5},        // no combo, no change
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.best) + ", level at " + std::to_string(c.start) + " + drive " + std::to_string(c.drive));
+    deal({9}, 2, {});
+    ownItems({});
+    currentProfile().multiplier = c.best;
+    game.level->driveMN = c.start;
+    game.raiseMultiplier(c.drive);
+    EXPECT_FLOAT_EQ(currentProfile().multiplier, c.bestAfter);
+  }
+}
+
 TEST_F(MainGameTest, DrawingFromTheDeckFollowsTheTimingRules) {
   deal({9, 9}, 2, {5, 6});
   // The deck area: 50 px in, 25 px down from the holder.

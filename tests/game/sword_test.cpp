@@ -28,6 +28,18 @@ namespace {
 // Ids 1..13 are the ranks 2..A of one suit; 202..214 their swords.
 int idOfRank(int seq) { return seq - 1; }
 
+// The kinds' ids, in order: what a table, a deck or a spot holds.
+std::vector<int> ids(const CardDataList& kinds) {
+  std::vector<int> out;
+  for (const CardDataPtr& kind : kinds) out.push_back(kind ? kind->id : 0);
+  return out;
+}
+std::vector<int> ids(const CardList& cards) {
+  std::vector<int> out;
+  for (const CardPtr& card : cards) out.push_back(card->cd ? card->cd->id : 0);
+  return out;
+}
+
 void addKind(int id, int seq, const ImagePtr& img) {
   auto kind = std::make_shared<TCardData>();
   kind->id = id;
@@ -302,6 +314,58 @@ TEST_F(SwordTest, PickingUpASwordCard) {
     settle();
     EXPECT_FALSE(currentProfile().haveSwordBySeq(7));
     EXPECT_TRUE(game.level->hasCard(*cards[0]));
+  }
+}
+
+// A sword card drawn from the deck: a new one is picked up, and undoing that puts the card
+// back into the deck and leaves the table as it was; an owned one swells at the deck and
+// flies off, with nothing to undo.
+TEST_F(SwordTest, SwordCardDrawnFromTheDeck) {
+  struct Case {
+    const char* name;
+    bool alreadyOwned;
+  } const cases[] = {{"new sword", false}, {"owned sword", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    resetLinks();
+    deal({10, 12}, 4);
+    const CardDataPtr swordKind = getCardDataById(kSwordIdOffset + 7);
+    const CardDataPtr next = getCardDataById(idOfRank(9));
+    game.level->deck = {swordKind, next};
+    if (c.alreadyOwned) own(7);
+    const std::size_t swordsBefore = currentProfile().swords.size();
+    const std::vector<int> tableBefore = ids(game.level->cards);
+    const std::vector<int> spotBefore = ids(game.level->spot);
+
+    game.addDeckCard();
+    ASSERT_FALSE(flights().empty());
+    EXPECT_EQ(flights().front()->typ, c.alreadyOwned ? flightKind::kPickSwordFly1 : flightKind::kPickSword1);
+    settle();
+    EXPECT_EQ(ids(game.level->cards), tableBefore) << "the drawn card does not stay on the table";
+    EXPECT_EQ(ids(game.level->deck), (std::vector<int>{next->id}));
+    ASSERT_TRUE(currentProfile().haveSwordBySeq(7));
+    if (c.alreadyOwned) {
+      EXPECT_EQ(currentProfile().swords.size(), swordsBefore);
+      EXPECT_TRUE(undoEvents().empty());
+      continue;
+    }
+    ASSERT_EQ(undoEvents().size(), 1u);
+
+    int undos = 1;
+    ASSERT_TRUE(useUndo(undos));
+    settle();
+    EXPECT_EQ(undos, 0);
+    EXPECT_FALSE(currentProfile().haveSwordBySeq(7));
+    EXPECT_EQ(currentProfile().swords.size(), swordsBefore);
+    EXPECT_EQ(ids(game.level->cards), tableBefore) << "nothing is left at the deck holder";
+    EXPECT_EQ(ids(game.level->deck), (std::vector<int>{swordKind->id, next->id})) << "the sword is the deck's next card again";
+    EXPECT_EQ(ids(game.level->spot), spotBefore);
+
+    // Drawn again, it is picked up again.
+    game.addDeckCard();
+    settle();
+    EXPECT_TRUE(currentProfile().haveSwordBySeq(7));
+    EXPECT_EQ(ids(game.level->cards), tableBefore);
   }
 }
 

@@ -1,5 +1,6 @@
 // The album of magic cards and the awards board: where their cards and awards lie, what
-// the album shows large, and both as a player sees them over the level end board.
+// the album shows large, and both as a player sees them over the level end board; the
+// scroll of objectives over the table, for a drive objective met during play.
 
 #include "progress/album_screens.h"
 
@@ -12,9 +13,14 @@
 #include "game_content_fixture.h"
 #include "core/globals.h"
 #include "core/mouse.h"
+#include "engine/clock.h"
 #include "engine/draw.h"
 #include "engine/image.h"
+#include "engine/input.h"
+#include "frame/frame.h"
 #include "game/card_data.h"
+#include "game/level_manager.h"
+#include "game/main_game.h"
 #include "progress/awards.h"
 #include "progress/level_end_screen.h"
 #include "progress/profile.h"
@@ -125,6 +131,76 @@ TEST_F(Albums, AwardsFillTheLeftColumnThenTheRight) {
     }
   EXPECT_GT(red, 20);
   if (const char* keep = std::getenv("TARNWICK_KEEP_SCREENSHOTS")) savePixmapPNG(seen, std::string(keep) + "/awards.png");
+}
+
+// A drive objective is met the moment a long enough drive ends: the scroll drops in over
+// the table then, striking it through, and only once.
+TEST_F(Albums, ADriveObjectiveMetDuringPlayIsAnnouncedOverTheTableOnce) {
+  objectivesDone().setup();
+  useFakeClock(true);
+  setFakeClock(3'000'000);
+  const StagePtr stage = levelManager().getStageById(1);
+  ASSERT_TRUE(stage);
+  stage->objectives = {{TObjective::SCORE, 900000}, {TObjective::DRIVE, 8}};
+  struct Case {
+    const char* what;
+    int longestDrive, driveNow;
+    std::vector<std::string> announced;
+  } const cases[] = {
+      {"a drive of 8 ended", 8, 0, {"1"}},
+      {"a drive of 9 still running", 9, 9, {}},
+      {"a drive of 7 ended", 7, 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TProfile& p = currentProfile();
+    p.tryb = "QUEST";
+    p.stageID = 1;
+    p.levelID = 2;
+    p.stages.clear();
+    TMainGame& table = mainGame();
+    table.setLevel(stage->getLevel(2));
+    ASSERT_TRUE(table.level);
+    table.setState("NORMAL");
+    table.actStage = stage;
+    table.objectiveAchieved = {0, 0};
+    table.level->longestDrive = c.longestDrive;
+    table.level->driveN = c.driveNow;
+    clearCaptions();
+
+    int frames = 0;
+    std::vector<std::vector<std::string>> scrolls;
+    frameObserver() = [&] {
+      advanceFakeClock(17);
+      if (++frames == 3000) injectQuit();
+      TObjectivesDone& scroll = objectivesDone();
+      if (scroll.isOpen() && scroll.state == "WAIT" && scroll.crossA == 1) {
+        scrolls.push_back(scroll.cele);
+        injectKey(key::ENTER, true);
+        injectKey(key::ENTER, false);
+      }
+    };
+    table.checkTime = 0;
+    table._update_objectives();
+    // Checked again later in the level: nothing new to announce.
+    advanceFakeClock(1000);
+    table._update_objectives();
+    frameObserver() = nullptr;
+    appTerminate();  // a quit the watch injected is not left for later loops
+    EXPECT_LT(frames, 3000);
+
+    if (c.announced.empty()) {
+      EXPECT_TRUE(scrolls.empty());
+      EXPECT_EQ(table.objectiveAchieved, (std::vector<int>{0, 0}));
+      continue;
+    }
+    ASSERT_EQ(scrolls.size(), 1u);
+    EXPECT_EQ(scrolls.front(), c.announced);
+    EXPECT_EQ(table.objectiveAchieved, (std::vector<int>{0, 1})) << "the level end does not announce it again";
+    ASSERT_EQ(objectivesDone().objectivesList.size(), 2u);
+    EXPECT_EQ(objectivesDone().objectivesList.back().win, 1) << "struck through";
+    EXPECT_EQ(objectivesDone().objectivesList.front().win, 0);
+  }
 }
 
 }  // namespace

@@ -379,6 +379,52 @@ TEST_F(Newsletter, AFailedSignUpIsNoSignUpAndCanBeTriedAgain) {
   }
 }
 
+// While the form is on its way, neither putting the offer off nor declining it closes the
+// panel: the table never waits for the answer, and no answer signs up a player who said no.
+TEST_F(Newsletter, LaterAndDontShowWaitWhileTheFormIsSent) {
+  for (const char* pressed : {"LATER", "DONTSHOW"}) {
+    SCOPED_TRACE(pressed);
+    HttpServer stalling;
+    stalling.setMode(HttpServer::Mode::Silent);
+    newsletter() = TNewsLetter{};
+    newsletter().sender.endpoint = stalling.url("/newsletter/subscribe");
+    newsletter().sender.connectTimeoutMs = 500;
+    newsletter().sender.timeoutMs = 3000;  // far longer than the press takes
+    newsletter().sender.lastRequestMs = -10'000;
+    newsletter().howManyTimes = 2;  // the third showing offers declining
+    bool laterActive = true, declineActive = true, pressedWhileSending = false, openAfterPress = false;
+    int framesAfterPress = 0;
+    const Step pressAnyway = [&] {
+      const TNLButton* b = newsletter().button(pressed);
+      if (!panelReady() || !newsletter().sendingNow() || !b || !b->isVisible) return false;
+      laterActive = newsletter().button("LATER")->isActive;
+      declineActive = newsletter().button("DONTSHOW")->isActive;
+      clicks_.clickAt(b->xx + b->ww / 2, b->yy + b->hh / 2);
+      return true;
+    };
+    offerDuringPlay({type("ada", "ada@example.org"), click("SIGNUP"), pressAnyway, when([&] {
+                       pressedWhileSending = newsletter().sendingNow();
+                       openAfterPress = newsletter().isOpen() && newsletter().dAlpha == 1;
+                       return true;
+                     }),
+                     when([&] {
+                       ++framesAfterPress;
+                       return !newsletter().sendingNow();
+                     }),
+                     click("LATER")});
+    EXPECT_FALSE(laterActive);
+    EXPECT_FALSE(declineActive);
+    ASSERT_TRUE(pressedWhileSending) << "the press must land while the server is still asked";
+    EXPECT_TRUE(openAfterPress) << "the panel stays until the answer";
+    EXPECT_GT(framesAfterPress, 1) << "the table kept its frames while the server was asked";
+    EXPECT_EQ(stalling.requests().size(), 1u);
+    EXPECT_EQ(newsletter().subscribed, 0);
+    EXPECT_EQ(newsletter().dontShow, 0) << "only the last press, later, counted";
+    EXPECT_EQ(fileType(TNewsLetter::dontShowPath()), 0);
+    EXPECT_EQ(newsletter().minutes, 0);
+  }
+}
+
 TEST_F(Newsletter, AnAddressTheServerOrTheFormRefusesIsAskedAgain) {
   server.answer(harness::httpAnswer(200, "Invalid email address.\r\n"));
   const std::string invalid = str::trim(getText(loadTextFile("gfx/newsletter/newsletter.txt"), 3));

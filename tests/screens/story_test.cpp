@@ -252,6 +252,53 @@ TEST_F(StoryShow, SkipAndEscapeEndTheShowAndTheStoryLeadsToTheMap) {
   }
 }
 
+// The pause screen holds the opening story where it was; the closing story runs on.
+TEST_F(StoryShow, ThePauseScreenHoldsTheStoryButNotTheClosingStory) {
+  // As start-up registers it.
+  [[maybe_unused]] static const bool registered = (addPauseHandler(pauseShows, resumeShows), true);
+  write(partsFile({20000}));
+  harness::writeFile(folder_ + "data/outro.dat", partsFile({20000}));
+  harness::writeFile(folder_ + "data/outro-texts.dat", "story {\n  i = 0\n}\n");
+  harness::writeFile(folder_ + "txt/en/credits.txt", "$Tarnwick$\nthe team\n");
+  credits().setup();
+  outro().setup();
+  struct Case {
+    TStory* show;
+    float lost;  // share of the part gone by during the pause
+  } const cases[] = {{&story(), 0}, {&outro(), 0.5f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.show->id);
+    setFakeClock(kStart);
+    int frames = 0, pausedFrames = 0, creditFrames = 0;
+    float before = -1, after = -1;
+    frameObserver() = [&] {
+      if (appSuspended()) {
+        advanceFakeClock(1000);  // ten seconds in the background
+        if (++pausedFrames == 10) injectFocus(true);
+        return;
+      }
+      ++frames;
+      advanceFakeClock(17);
+      // The window goes to the background after frame 30; frame 31 is drawn before the
+      // pause screen takes over and frame 32 after it.
+      if (frames == 30) {
+        injectFocus(false);
+      } else if (frames == 31) {
+        before = c.show->newPart->per;
+      } else if (frames == 32) {
+        after = c.show->newPart->per;
+        harness::ScriptedClicks::press(key::ESCAPE);
+      }
+      if (credits().alpha > 0 && ++creditFrames == 30) harness::ScriptedClicks::press(key::SPACE);
+      if (frames > 2000) injectQuit();
+    };
+    c.show->mainloop();
+    frameObserver() = nullptr;
+    ASSERT_EQ(pausedFrames, 10);
+    EXPECT_NEAR(before - after, c.lost, 0.01f);
+  }
+}
+
 TEST_F(StoryShow, TheOutroRollsTheCreditsEvenWhenEscaped) {
   harness::writeFile(folder_ + "data/outro.dat", partsFile({7000}));
   harness::writeFile(folder_ + "data/outro-texts.dat", "story {\n  i = 0\n}\n");

@@ -12,6 +12,7 @@ namespace {
 
 constexpr float kStepX = 100;  // neighbours in a row just miss each other
 constexpr float kPi = 3.14159265f;
+constexpr int kLevelPieces = 8;  // the level music, "level-1" .. "level-8"
 
 using Slots = std::vector<Slot>;
 
@@ -333,7 +334,9 @@ std::vector<LevelDesign> designQuest(std::uint32_t seed) {
       L.targetClear = 0.95f - 0.23f * progress;
       L.back = (stage + level) % 6;
       L.background = stage;  // each stage has its own scenery
-      L.sound = (stage + level / 6 - 1) % 4 + 1;
+      // Every one of the eight level pieces plays somewhere: each stage starts on its own
+      // and turns to the next half-way.
+      L.sound = (stage + level / 6 - 1) % kLevelPieces + 1;
       out.push_back(std::move(L));
     }
   return out;
