@@ -37,6 +37,7 @@
 #include "progress/profile_manager.h"
 #include "progress/shop.h"
 #include "progress/tutorial.h"
+#include "gui/theme.h"
 #include "screens/main_menu.h"
 #include "screens/map.h"
 #include "screens/quest_continue.h"
@@ -171,6 +172,8 @@ void TLoadingScreen::fadeUp() {
 
 void TLoadingScreen::PART1() {
   if (shown) drawNormal();  // the empty bar first
+  // The game's frames for windows and bars that name no theme of their own.
+  item("theme", [] { loadTheme("temat1", root() + "gfx/gui/window/temat1.txt"); });
   item("sounds", [] {
     globalSnd().setup();
     // Of the music only the title's and the story's pieces, decoding beside the rest of
