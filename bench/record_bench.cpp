@@ -5,8 +5,13 @@
 
 #include <string>
 
+#include "app/startup.h"
+#include "bench/bench_setup.h"
+#include "core/globals.h"
 #include "data/record_file.h"
 #include "engine/files.h"
+#include "game/level_manager.h"
+#include "progress/profile.h"
 
 namespace {
 
@@ -46,5 +51,35 @@ void BM_RecordLoadAndRead(benchmark::State& state) {
   state.SetComplexityN(n);
 }
 BENCHMARK(BM_RecordLoadAndRead)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// A player's real save: a quest finished to its last stage (every stage's records), swords,
+// magic cards, items, awards, tips and the level in progress, written whole.
+void BM_ProfileSave(benchmark::State& state) {
+  static const bool loaded = [] {
+    openBenchGraphics();
+    loadGameContent();
+    return true;
+  }();
+  (void)loaded;
+  globals().dataFolder = "/tmp/tarnwick-profile-bench";
+  createFolder(globals().dataFolder + "/Profiles");
+  TProfile p;
+  p.name = "BENCH";
+  for (const StagePtr& stage : levelManager().stages) {
+    auto data = std::make_shared<TStageData>();
+    data->id = stage->id;
+    for (int l = 1; l <= stage->levelCount(); ++l) {
+      auto level = std::make_shared<TLevelData>();
+      level->id = l;
+      level->scores = 1000 + l;
+      data->levels.push_back(level);
+    }
+    p.stages.push_back(data);
+  }
+  p.stageID = static_cast<int>(levelManager().stages.size());
+  p.dealMyLevel();
+  for (auto _ : state) benchmark::DoNotOptimize(p.save());
+}
+BENCHMARK(BM_ProfileSave)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -86,9 +86,11 @@ void tellSaveFailed(int error, const std::string& folder) {
   if (error == ENOSPC || error == EDQUOT)
     reason = profileText(14);
   else if (error == EACCES || error == EPERM || error == EROFS)
-    reason = str::replaceAll(profileText(15), "#FOLDER#", folder);
+    reason = profileText(15);
   else
-    reason = str::replaceAll(str::replaceAll(profileText(16), "#FOLDER#", folder), "#ERROR#", std::strerror(error));
+    reason = str::replaceAll(profileText(16), "#ERROR#", std::strerror(error));
+  // The pop-up keeps to words that fit its scroll; the log has the folder.
+  std::fprintf(stderr, "Cannot save in %s: %s\n", folder.c_str(), std::strerror(error));
   postNotice(str::replaceAll(profileText(13), "#REASON#", reason), "progress cannot be saved");
 }
 
@@ -402,8 +404,8 @@ ProfilePtr TProfile::load(const std::string& path, bool light) {
     const std::string aside = setAsideDamaged(path);
     std::fprintf(stderr, "The profile %s cannot be read; it is kept as %s\n", path.c_str(), aside.c_str());
     const std::string folderName = stripDir(folderOf(path));
-    postNotice(str::replaceAll(str::replaceAll(profileText(17), "#NAME#", nameOfId(folderName)), "#PATH#",
-                               aside.empty() ? path : aside));
+    postNotice(str::replaceAll(str::replaceAll(profileText(17), "#NAME#", nameOfId(folderName)), "#FILE#",
+                               stripDir(aside.empty() ? path : aside)));
   }
   profile->readStandards(file);
   if (light) {

@@ -104,7 +104,8 @@ void TProfileManager::load(bool light) {
                         (count == 0 && !file.getString("Profiles::profile1").empty()));
   if (damaged) {
     const std::string aside = setAsideDamaged(listPath());
-    postNotice(str::replaceAll(profileText(18), "#PATH#", aside.empty() ? listPath() : aside));
+    std::fprintf(stderr, "The list of players %s cannot be read; it is kept as %s\n", listPath().c_str(), aside.c_str());
+    postNotice(str::replaceAll(profileText(18), "#FILE#", stripDir(aside.empty() ? listPath() : aside)));
   }
   const std::string active = damaged ? "" : str::upper(file.getString("Profiles::ActProfile"));
   const int total = damaged ? 0 : readRecordCount(file, "Profiles::i", static_cast<int>(folders.size()), listPath());

@@ -19,6 +19,7 @@
 #include "engine/files.h"
 #include "engine/image.h"
 #include "engine/input.h"
+#include "engine/text.h"
 #include "frame/frame.h"
 #include "frame/popup.h"
 #include "gui/button.h"
@@ -222,6 +223,48 @@ TEST_F(ProfileScreens, TheTitlesBannerOpensTheManager) {
   EXPECT_EQ(current(), "BEA");
   EXPECT_EQ(fileType(globals().dataFolder + "/Profiles/" + TProfile::idOf("ROBIN") + "/profile.dat"), 1)
       << "a deleted player's progress stays on disk";
+}
+
+// A save that failed away from any screen is told on the title, in a pop-up of the game's
+// own, once.
+TEST_F(ProfileScreens, TheTitleTellsOnceThatProgressCannotBeSaved) {
+  player("ROBIN", 3, 500);
+  resetNotices();
+  std::filesystem::remove_all(globals().dataFolder + "/Profiles");
+  harness::writeFile(globals().dataFolder + "/Profiles", "a file where the players' folder should be");
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(profileManager().save());
+  int told = 0;
+  const std::string result = runTitle({
+      [&told] {
+        if (!popUp().isOpen() || popUp().alpha < 1) return false;
+        ++told;
+        EXPECT_NE(popUp().txt.find("cannot be saved"), std::string::npos) << popUp().txt;
+        cls();
+        popUp().draw();
+        if (const char* keep = std::getenv("TARNWICK_KEEP_SCREENSHOTS"))
+          savePixmapPNG(harness::frame(), std::string(keep) + "/save-failed.png");
+        return true;
+      },
+      answer(0),
+      [] {
+        if (popUp().isOpen() || mainMenu().menuA < 1) return false;
+        EXPECT_FALSE(noticesWaiting());
+        EXPECT_FALSE(profileManager().save()) << "still failing, not told again";
+        harness::ScriptedClicks::press(key::ESCAPE);
+        return true;
+      },
+      [&told] {
+        if (!popUp().isOpen()) return false;
+        EXPECT_EQ(popUp().txt.find("cannot be saved"), std::string::npos) << "the quit question, not the notice again";
+        return true;
+      },
+      answer(0)});
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(str::upper(result), "END");
+  resetNotices();
+  std::filesystem::remove(globals().dataFolder + "/Profiles");
 }
 
 // Names whose saved progress is on disk but not on the list (a player deleted from it):

@@ -254,7 +254,7 @@ TEST_F(ProfileTest, DamagedCopiesAreKeptSideBySideAndThePlayerIsTold) {
     }
   }
   ASSERT_FALSE(waitingNotices().empty());
-  EXPECT_NE(waitingNotices().front().find(file + ".damaged-1"), std::string::npos) << waitingNotices().front();
+  EXPECT_NE(waitingNotices().front().find("profile.dat.damaged-1"), std::string::npos) << waitingNotices().front();
   EXPECT_NE(waitingNotices().front().find("ANNA"), std::string::npos) << "names the player";
   resetNotices();
 }
@@ -437,7 +437,7 @@ TEST_F(ProfileTest, ASaveThatFailsIsToldOnce) {
   testing::internal::GetCapturedStderr();
   ASSERT_EQ(waitingNotices().size(), 1u) << "once, however often it fails";
   EXPECT_NE(waitingNotices().front().find("cannot be saved"), std::string::npos) << waitingNotices().front();
-  EXPECT_NE(waitingNotices().front().find("Profiles"), std::string::npos) << "says where";
+  EXPECT_NE(waitingNotices().front().find("save folder"), std::string::npos) << "says where";
   resetNotices();
 }
 
