@@ -263,6 +263,8 @@ int runGame() {
   g.newsletter = fileType(g.contentRoot + "gfx/newsletter") != 0;
   g.launcher = fileType(g.contentRoot + "data/launcher.txt") != 0;
   g.guiReload = 1;
+  // Nothing to show the game on: said why, and out (no data folder is touched).
+  if (!startVideo()) return 1;
   g.desktopWidth = desktopWidth();
   g.desktopHeight = desktopHeight();
   g.windowTitle = str::trim(getText(loadTextFile("txt/" + gameLanguage() + "/names.txt"), 1));

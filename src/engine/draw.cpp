@@ -228,18 +228,29 @@ void resetContext() {
   g_clip = AppliedClip{};
 }
 
+bool headlessVideo() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
 bool ensureVideo() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "Cannot start video: %s\n", SDL_GetError());
     return false;
   }
+  // Without a desktop session SDL falls back to drawing into memory: a game nobody can see
+  // that still runs. Only a run that asked for it (tests, screenshots) goes on so.
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (headlessVideo() && !(asked && (SDL_strcasecmp(asked, "offscreen") == 0 || SDL_strcasecmp(asked, "dummy") == 0))) {
+    std::fprintf(stderr,
+                 "No display found: Tarnwick needs a desktop session (X11 or Wayland) to show its window.\n"
+                 "Start it from the desktop, or set DISPLAY or WAYLAND_DISPLAY; SDL_VIDEODRIVER=offscreen runs it "
+                 "without a window.\n");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
   return true;
-}
-
-bool headlessVideo() {
-  const char* driver = SDL_GetCurrentVideoDriver();
-  return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
 }
 
 }  // namespace
@@ -283,8 +294,15 @@ bool createWindowAndRenderer(int width, int height, bool fullscreen) {
   }
   SDL_SetWindowMinimumSize(g_window, 320, 240);
   const Uint32 rendererFlags = headlessVideo() ? 0 : SDL_RENDERER_PRESENTVSYNC;
+  // The software renderer would otherwise present through an OpenGL context as well, and
+  // pay for both (the driver's memory and a copy per frame).
+  const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (wanted && SDL_strcasecmp(wanted, "software") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   g_renderer = SDL_CreateRenderer(g_window, -1, rendererFlags);
-  if (!g_renderer) g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_SOFTWARE);
+  if (!g_renderer) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!g_renderer) {
     std::fprintf(stderr, "Cannot make a renderer: %s\n", SDL_GetError());
     SDL_DestroyWindow(g_window);
@@ -398,6 +416,8 @@ void flip(int sync) {
   pollSystem();
   followOutputSize();
 }
+
+bool startVideo() { return ensureVideo(); }
 
 int desktopWidth() {
   SDL_DisplayMode mode;

@@ -59,6 +59,9 @@ std::string rendererName();
 // Presents the back buffer. sync -1 paces to the display, 1 waits for the vertical blank,
 // 0 does not wait.
 void flip(int sync = -1);
+// Starts the display; false, with a message saying why on stderr, when there is none to
+// show a window on (a null driver counts only when SDL_VIDEODRIVER asks for it).
+bool startVideo();
 int desktopWidth();
 int desktopHeight();
 void setWindowTitle(const std::string& title);

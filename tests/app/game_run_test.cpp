@@ -3,6 +3,7 @@
 // saved in the data folder.
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -20,13 +21,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Starts the game with its installation folder as working folder and a private data folder.
-pid_t startGame(const std::string& dataHome) {
+// Starts the game with its installation folder as working folder and a private data folder;
+// without headless, on whatever display the environment has (none here); errors: where its
+// standard error goes ("" leaves it).
+pid_t startGame(const std::string& dataHome, bool headless = true, const std::string& errors = "") {
   const std::string game = harness::gameFolder();
-  std::vector<std::string> env = {
-      "SDL_VIDEODRIVER=offscreen", "SDL_RENDER_DRIVER=software", "SDL_AUDIODRIVER=dummy",
-      "ALSOFT_DRIVERS=null",       "XDG_DATA_HOME=" + dataHome,  "HOME=" + dataHome,
-      "PATH=/usr/bin:/bin"};
+  std::vector<std::string> env = {"SDL_AUDIODRIVER=dummy",      "ALSOFT_DRIVERS=null", "XDG_DATA_HOME=" + dataHome,
+                                  "HOME=" + dataHome,           "PATH=/usr/bin:/bin"};
+  if (headless) {
+    env.push_back("SDL_VIDEODRIVER=offscreen");
+    env.push_back("SDL_RENDER_DRIVER=software");
+  }
   // A sanitizer build's own settings (suppressions, preloaded drivers) go with the game.
   for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS", "LD_PRELOAD"}) {
     if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
@@ -39,6 +44,7 @@ pid_t startGame(const std::string& dataHome) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addchdir_np(&actions, game.c_str());
+  if (!errors.empty()) posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   pid_t pid = -1;
   if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data()) != 0) pid = -1;
   posix_spawn_file_actions_destroy(&actions);
@@ -108,6 +114,18 @@ TEST(GameRun, KeepsTheSettingsItFinds) {
   kill(pid, SIGTERM);
   EXPECT_EQ(waitForExit(pid, 30), 0);
   EXPECT_EQ(harness::readFile(settings.string()), windowed) << "a volume below 0.05 is off";
+}
+
+// With no desktop session the game says so and ends, rather than running unseen in memory;
+// nothing is written to the player's data folder.
+TEST(GameRun, WithoutADisplayItSaysSoAndEnds) {
+  const std::string home = harness::makeTempFolder("no-display");
+  const std::string errors = home + "/stderr.txt";
+  const pid_t pid = startGame(home, false, errors);
+  ASSERT_GT(pid, 0);
+  EXPECT_EQ(waitForExit(pid, 60), 1);
+  EXPECT_NE(harness::readFile(errors).find("No display found"), std::string::npos) << harness::readFile(errors);
+  EXPECT_FALSE(fs::exists(fs::path(home) / "Orvanta/Tarnwick/Profiles"));
 }
 
 }  // namespace

@@ -23,11 +23,13 @@ fail() {
 }
 
 prefix="$work/prefix"
-cmake --install "$build" --prefix "$prefix" >/dev/null
+cmake --install "$build" --prefix "$prefix" --strip >/dev/null
 share="$prefix/share"
 
 # The executable, and the installation folder without it: every file the build assembled.
 [ -x "$prefix/bin/tarnwick" ] || fail "no executable in bin/"
+# Installed without its debug information, which is half the size of the build's.
+if readelf -S "$prefix/bin/tarnwick" | grep -q '\.debug_info'; then fail "the installed executable keeps its debug information"; fi
 [ ! -e "$share/tarnwick/tarnwick" ] || fail "the executable was copied into share/tarnwick"
 built="$(cd "$build/game" && find . -type f ! -path ./tarnwick ! -name cheats.txt ! -name noLogo.txt | sort)"
 installed="$(cd "$share/tarnwick" && find . -type f | sort)"
