@@ -243,7 +243,15 @@ void TMainMenu::prepare() {
 
 // Per frame ----------------------------------------------------------------------------------
 
-void TMainMenu::_updatePer() { approach(per, dPer, 0.005f); }
+void TMainMenu::_updatePer() {
+  // A click, Enter or Space during the opening zoom lands it at once: a player who knows
+  // the title goes straight to the menu.
+  if (per < dPer && fade <= 0) {
+    const TMouse* mouse = gMouse();
+    if ((mouse && mouse->leftPressed) || keyHit(key::ENTER) || keyHit(key::SPACE)) per = dPer;
+  }
+  approach(per, dPer, 0.005f);
+}
 
 void TMainMenu::_updateState() {
   if (per == 1) dMenuA = 1;

@@ -185,6 +185,41 @@ TEST_F(TitleScreen, OnlyTheFirstShowingZoomsIn) {
   EXPECT_EQ(mainMenu().menuA, 1);
 }
 
+// The opening zoom lands at once on a click, Enter or Space; the board then fades in and
+// the click that landed it presses nothing.
+TEST_F(TitleScreen, AClickOrKeyLandsTheOpeningZoom) {
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+  } const cases[] = {
+      {"a click", [] { injectMouseButton(1, true); injectMouseButton(1, false); }},
+      {"Enter", [] { injectKey(key::ENTER, true); injectKey(key::ENTER, false); }},
+      {"Space", [] { injectKey(key::SPACE, true); injectKey(key::SPACE, false); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    mainMenu().firstTime = 1;
+    mainMenu().prepare();
+    mainMenu().fade = 0;
+    injectMouseMove(512, 384);
+    for (int i = 0; i < 5; ++i) {
+      advanceFakeClock(17);
+      mainMenu().update();
+    }
+    ASSERT_LT(mainMenu().per, 0.2f) << "still zooming";
+    c.act();
+    advanceFakeClock(17);
+    mainMenu().update();
+    EXPECT_EQ(mainMenu().per, 1);
+    EXPECT_TRUE(mainMenu().wynik.empty()) << "nothing pressed";
+    for (int i = 0; i < 80; ++i) {
+      advanceFakeClock(17);
+      mainMenu().update();
+    }
+    EXPECT_EQ(mainMenu().menuA, 1) << "the board is up";
+  }
+}
+
 TEST_F(TitleScreen, UnknownResultsGoBackToTheTitle) {
   // Must not run anything: the next result is the title screen.
   EXPECT_EQ(Control::dispatch("NO-SUCH-SCREEN"), "MAIN-MENU");
