@@ -100,7 +100,9 @@ void TLoadingScreen::progress() {
   p = std::min(p + 1, maxProgress);
   // A frame costs as much as a middling item: the bar moves at most every few hundredths
   // of a second, and always shows full.
-  if (!shown || (p < maxProgress && msSince(lastFrame_) < kFrameGapMs)) return;
+  // The gap runs from the end of the last frame and is never shorter than a frame takes
+  // to draw: on a slow renderer the loading, not the bar, gets most of the time.
+  if (!shown || (p < maxProgress && msSince(lastFrame_) < std::max(kFrameGapMs, 2 * lastFrameCostMs_))) return;
   drawNormal();
 }
 
@@ -147,12 +149,14 @@ void TLoadingScreen::draw() {
 }
 
 void TLoadingScreen::drawNormal() {
-  lastFrame_ = Clock::now();
+  const Clock::time_point start = Clock::now();
   cls();
   drawStandards();
   draw();
   flipFrame(1);
   pollSystem();
+  lastFrame_ = Clock::now();
+  lastFrameCostMs_ = msSince(start);
 }
 
 void TLoadingScreen::fadeUp() {

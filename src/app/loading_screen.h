@@ -19,7 +19,7 @@ class TLoadingScreen : public TEkran {
   TImageFont* font = nullptr;
   std::string txtLoading;
   int p = 0;  // progress steps done
-  int maxProgress = 37;
+  int maxProgress = 38;
   ImagePtr Img;  // the bar
   // Whether the stages draw the screen (the game) or only load (tools and tests).
   bool shown = false;
@@ -46,7 +46,8 @@ class TLoadingScreen : public TEkran {
   void loadAll(bool onScreen);
 
  private:
-  std::chrono::steady_clock::time_point lastFrame_;
+  std::chrono::steady_clock::time_point lastFrame_;  // when the last frame was shown
+  double lastFrameCostMs_ = 0;                         // and how long it took to draw
   // Runs one item, keeps its time, and moves the bar on.
   template <class Load>
   void item(const char* name, Load load);

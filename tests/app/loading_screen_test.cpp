@@ -47,9 +47,9 @@ TEST_F(Loading, TheBarFillsFromTheLeftAndStaysFull) {
   cls();
   screen.draw();
   TPixmap seen = harness::frame();
-  const int edge = left + 18 * w / 37;
+  const int edge = left + 18 * w / screen.maxProgress;
   // Well inside the filled part it is brighter than the same bar still empty further on.
-  EXPECT_GT(barAt(seen, left + 18 * w / 37 / 2), barAt(seen, edge + (w - (edge - left)) / 2) + 60);
+  EXPECT_GT(barAt(seen, left + 18 * w / screen.maxProgress / 2), barAt(seen, edge + (w - (edge - left)) / 2) + 60);
   if (const char* keep = std::getenv("TARNWICK_KEEP_SCREENSHOTS")) savePixmapPNG(seen, std::string(keep) + "/loading.png");
 
   screen.shown = false;  // counting only
