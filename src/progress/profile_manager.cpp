@@ -26,7 +26,9 @@ constexpr const char* kDir = "gfx/gui/profileManager/";
 }  // namespace
 
 std::string profileText(int line) {
-  static const TTxtFile texts = loadTextFile(globals().contentRoot + "txt/#LANG#/profileManager.txt");
+  static TTxtFile texts;
+  // Read once it can be: before the installation folder is known there is nothing to read.
+  if (texts.txt.empty()) texts = loadTextFile(globals().contentRoot + "txt/#LANG#/profileManager.txt");
   return str::trim(getText(texts, line));
 }
 
