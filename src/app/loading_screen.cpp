@@ -199,7 +199,11 @@ void TLoadingScreen::PART2() {
   item("particles", [] { loadParticleImages(); });
   item("captions", [] { loadCaptionImages(); });
   item("digits", [] { CyfryFont::setup(); });
-  item("white", [] { globals().whiteImage = loadImage(root() + "gfx/white.png"); });
+  item("white", [] {
+    // The flashes grow it from the middle of the screen.
+    globals().whiteImage = loadImage(root() + "gfx/white.png");
+    if (globals().whiteImage) midHandleImage(globals().whiteImage);
+  });
 }
 
 void TLoadingScreen::PART3() {

@@ -432,7 +432,7 @@ void TEditor::_updateEdition() {
 void TEditor::_control_KEYBOARD() {
   if (keyHit(key::ESCAPE) > 0) {
     if (!changed || popUpYesNo("Leave the editor? This level has changes that are not saved.", this)) {
-      wynik = "END";
+      wynik = "MAIN-MENU";
       dFade = 1;
     }
     flushKeys();
@@ -515,16 +515,16 @@ void TEditor::_drawInfo() {
     drawRect(x, y, 220, 60);
     setAlpha(1);
     setColor(255, 255, 255);
-    drawText("Z - zaznacz/odznacz jako SAND", x + 6, y + 4);
-    drawText("W - zaznacz/odznacz jako WATER", x + 6, y + 22);
-    drawText("F - 'force side'", x + 6, y + 40);
+    drawText("Z - rocks on / off", x + 6, y + 4);
+    drawText("W - ice on / off", x + 6, y + 22);
+    drawText("F - always face up on / off", x + 6, y + 40);
   }
   const float line = static_cast<float>(std::max(textHeight(), 12) + 2);
   const std::string lines[] = {
       "F1 - add 10 cards | F2 - add 15 cards | F3 - add 20 cards | F4 - add 25 cards | F5 - add deck",
       "CARDS: " + std::to_string(level ? level->cards.size() : 0) + "   DECK : " +
           std::to_string(level ? level->deck.size() : 0),
-      "(SPACE) - wstaw SAND UNLOCKED  |  S - Save level  | L - load level  |  N - New level",
+      "SPACE - lay the hammer  |  S - save level  |  L - load level  |  N - new level",
       "FILE NAME : " + levelUrl,
       "G - grid " + std::string(toGrid ? "on" : "off") + "  |  drag - move a card  |  wheel - turn it  |  "
           "right click - remove it  |  Left / Right - background " + std::to_string(level ? level->backGroundId : 0) +

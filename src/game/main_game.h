@@ -55,6 +55,7 @@ class TMainGame : public TEkran {
   float undoA = 0, dUndoA = 0;
   float endCAlpha = 0, dEndCAlpha = 0;
   float endHandA = 0, dEndHandA = 0;
+  int endHandTime = 0;  // when the end-hand seal last came up
   float deckAlpha = 0, dDeckAlpha = 0;
   float deckOverA = 0, dDeckOverA = 0;
   float deckHelpA = 0, dDeckHelpA = 0;
@@ -132,6 +133,12 @@ class TMainGame : public TEkran {
   void _updateComboAlpha();
   void _updateDeckHelpA();
   void _prepareDeckCard();
+  // The end-hand seal stands over the emptied deck: cards are left, no combo waits, and
+  // the level is still being played.
+  bool endHandOffered() const;
+  // The seal takes a click: fully shown, and long enough up that a click meant for the
+  // deck's last card cannot land on it.
+  bool endHandArmed() const;
   // The undo button: spends an undo only when something was undone. True when undone.
   bool undo();
   // Takes the last move back without spending an undo (also the developer key Z).
@@ -204,6 +211,8 @@ class TMainGame : public TEkran {
   void _drawRunes();
   // The stage and level line of the stage-name panel.
   std::string stageText() const;
+  // The centre of the deck counter's window.
+  TLevelPoint deckCounterDim() const;
   // Outlined text: black outline and shadow, then the colour (white when null).
   void _drawText(const std::string& text, float x, float y, const TRGB* colour, float a) const;
   void _drawDEBUG();

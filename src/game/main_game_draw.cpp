@@ -88,7 +88,7 @@ void TMainGame::_drawDeck() {
   // The end-hand button over an empty deck while no combo waits to be cashed in.
   const float ex = static_cast<float>(truncToInt(x0 + 110)) + 35;
   const float ey = static_cast<float>(truncToInt(y0 - endH / 2)) + 10;
-  const bool endHandShown = level->deck.empty() && level->driveN <= MIN_LONG_DRIVE;
+  const bool endHandShown = endHandOffered();
   if (endHandShown && endHand) {
     setBlend(BLEND_ALPHA);
     setColor(255, 255, 255);

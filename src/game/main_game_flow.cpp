@@ -63,6 +63,8 @@ TMainGame& mainGame() {
 
 void TMainGame::setLevel(LevelPtr newLevel) {
   level = std::move(newLevel);
+  // A new level's deck has just been dealt: no end-hand seal stands yet.
+  endHandA = dEndHandA = 0;
   if (!level) return;
   // The profile sets the starting multiplier; without one the level starts at 1.
   if (level->driveMN < 1) level->driveMN = 1;

@@ -43,7 +43,9 @@ constexpr float kCashX = 512, kCashY = 67;
 constexpr float kScoreX = 522, kScoreY = 60;
 constexpr float kStagePanelX = 15;
 constexpr float kStageTextX = 190, kStageTextY = 26;
-constexpr float kCounterX = 267, kCounterY = 688;
+// The counter window in the deck holder picture, from the holder's place: in the panel
+// between the fan and the pile, which no card covers.
+constexpr float kCounterInHolderX = 293.5f, kCounterInHolderY = 82;
 constexpr float kShakeX = 512, kShakeY = 74;
 constexpr float kShakeStep = 0.3f;
 constexpr float kShakeWidth = 5;
@@ -139,14 +141,20 @@ TDim TMainGame::getComboDim() const {
   return TDim(static_cast<float>(truncToInt(bulbX[i])), static_cast<float>(truncToInt(bulbY[i])));
 }
 
+TLevelPoint TMainGame::deckCounterDim() const {
+  if (!level) return {};
+  return {level->deckHolderX + kCounterInHolderX, level->deckHolderY + kCounterInHolderY};
+}
+
 std::string TMainGame::stageText() const {
   const TProfile& profile = currentProfile();
   if (quest()) {
     const StagePtr s = levelManager().getStageById(profile.stageID);
     return std::to_string(profile.stageID) + " - " + std::to_string(profile.levelID) + "   " + (s ? s->title : "");
   }
+  // Stage first, as the quest writes it: "5 - 1" reads as stage 5 everywhere.
   const StagePtr s = levelManager().getStageById(profile.freeStageNumber);
-  return std::to_string(profile.freeLevelNumber) + " - " + std::to_string(profile.freeStageNumber) + " " +
+  return std::to_string(profile.freeStageNumber) + " - " + std::to_string(profile.freeLevelNumber) + "   " +
          (s ? s->title : "");
 }
 
@@ -299,12 +307,13 @@ void TMainGame::_drawInfo() {
     setImageFont(licznikFont);
     const std::string count = std::to_string(level->deck.size());
     const float w = static_cast<float>(textWidth(count) / 2), h = static_cast<float>(textHeight() / 2);
+    const TLevelPoint at = deckCounterDim();
     setColor(0, 0, 0);
     setAlpha(0.5f * alpha);
-    drawText(count, kCounterX - w + 1, kCounterY - h + 1);
+    drawText(count, at.x - w + 1, at.y - h + 1);
     setColor(255, 255, 0);
     setAlpha(alpha);
-    drawText(count, kCounterX - w, kCounterY - h);
+    drawText(count, at.x - w, at.y - h);
   }
   setImageFont(nullptr);
   drawStandards();

@@ -32,6 +32,7 @@ namespace {
 
 constexpr int kAce = 14, kTwo = 2;
 constexpr int kDeckClickGap = 500;  // ms between two accepted deck clicks
+constexpr int kEndHandArmMs = 1000;  // the seal ignores clicks this long after it comes up
 constexpr int kCardPoints = 3, kMagicCardPoints = 6;
 constexpr int kCoinAmount = 10;
 constexpr float kCoinX = 843, kCoinY = 81;
@@ -228,7 +229,8 @@ void TMainGame::LongDrive_add() {
   TProfile& profile = currentProfile();
   if (level->driveN > profile.longestDrive) {
     profile.longestDrive = level->driveN;
-    level->newRecord = 1;
+    // Only a combo is worth announcing as a record.
+    if (level->driveN > MIN_LONG_DRIVE) level->newRecord = 1;
   }
   // The level keeps its own longest drive too: its record and the stage's drive
   // objective are judged by it.
@@ -315,7 +317,7 @@ void TMainGame::_update_deckOver() {
 void TMainGame::addDeckCard() {
   cardHintPulse() = {0, 0};
   if (!level) return;
-  if (level->deck.empty() && endHandA < 1) return;
+  if (level->deck.empty() && !endHandArmed()) return;
   _prepareDeckCard();
   forgetClicks();
   globalSnd().playMySound("deck-card");
@@ -396,6 +398,16 @@ bool playing(const std::string& state) {
 }
 }  // namespace
 
+bool TMainGame::endHandOffered() const {
+  // After a cleared table the deck flies out too; there is no hand left to end.
+  return level && playing(state) && level->deck.empty() && !level->cards.empty() &&
+         level->driveN <= MIN_LONG_DRIVE;
+}
+
+bool TMainGame::endHandArmed() const {
+  return endHandOffered() && endHandA >= 1 && !later(endHandTime + kEndHandArmMs, now());
+}
+
 void TMainGame::_updateUndo() {
   int& left = undoCount();
   dUndoA = left > 0 && !undoEvents().empty() ? 1.0f : 0.0f;
@@ -422,8 +434,8 @@ void TMainGame::_updateUndo() {
       button->CountDims();
     }
   }
-  // The end-hand button stands over an empty deck while no combo is waiting.
-  if (level && level->deck.empty() && level->driveN <= MIN_LONG_DRIVE) {
+  if (endHandOffered()) {
+    if (dEndHandA == 0) endHandTime = now();
     dEndHandA = 1;
   } else {
     endHandA = dEndHandA = 0;

@@ -146,6 +146,9 @@ void TLevelEndScreen::setup() {
   txtLongestDrive = str::trim(line(30));
   for (int k = 0; k < 10; ++k) txtPerfects[k] = line(31 + k);  // they begin with a space
   txtAdd = line(41);
+  txtLevelComplete = str::trim(line(24));
+  txtHandOver = str::trim(line(42));
+  txtCardsOnTable = str::trim(line(43));
   Gui = loadGui(root() + dir + "end-level.gui");
 }
 
@@ -411,10 +414,18 @@ void TLevelEndScreen::_prepareButtonsCheck() {
     show("quest_bonustitle" + std::to_string(k), false);
     show("free_bonustitle" + std::to_string(k), false);
   }
+  const std::string mode = quest ? "quest" : "free";
   const int n = tableCardsLeft();
   if (n <= 4) {
-    show(std::string(quest ? "quest" : "free") + "_bonustitle" + std::to_string(n), true);
+    show(mode + "_bonustitle" + std::to_string(n), true);
     _additional = TMainGame::cardsLeftBonus(n);
+  }
+  setText(mode + "_title", n == 0 ? txtLevelComplete : txtHandOver);
+  show("quest_cardsLeft", false);
+  show("free_cardsLeft", false);
+  if (n > 4) {
+    show(mode + "_cardsLeft", true);
+    setText(mode + "_cardsLeft", str::replaceAll(txtCardsOnTable, "#VALUE#", std::to_string(n)));
   }
   show("quest_newRecord", false);
   show("free_newRecord", false);

@@ -43,6 +43,9 @@ class TLevelEndScreen : public TEkran {
   std::string txtObjDesc[4];
   std::list<TObjectiveText> objectivesList;
   std::string txtLongestDrive, txtScores, txtAdditional, txtAdd;
+  // The board's title for a cleared table and for a hand ended with cards left, and the
+  // count of cards left when no bonus row names it.
+  std::string txtLevelComplete, txtHandOver, txtCardsOnTable;
   int _longestDrive = 0;
   float _longestMultiplier = 1;
   int _scores = 0;

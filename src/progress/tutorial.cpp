@@ -9,6 +9,7 @@
 #include "data/texts.h"
 #include "effects/captions.h"
 #include "effects/particles.h"
+#include "engine/clock.h"
 #include "engine/draw.h"
 #include "engine/input.h"
 #include "engine/numbers.h"
@@ -183,6 +184,8 @@ void TTutorial::update(TEkran& screen) {
     actTip->update(screen);
     return;
   }
+  const long long sinceClosed = millis64() - lastClosed;
+  if (lastClosed >= 0 && sinceClosed >= 0 && sinceClosed < kPauseMs) return;
   // Copied: showing a tip takes it off the list.
   const std::list<std::string> lessons = currentProfile().lekcjeTutoriala;
   for (const std::string& id : lessons) {
@@ -200,6 +203,9 @@ void TTutorial::setTip(const TipPtr& tip, TEkran& screen) {
   if (it == lessons.end()) return;
   actTip = tip;
   tip->reset();
+  // Keys pressed before it came do not close it.
+  keyHit(key::ESCAPE);
+  keyHit(key::ENTER);
   setVisible(gui, "on", 0);
   setVisible(gui, "off", 0);
   // The tip about playing a table card before drawing is shown every time it applies.
@@ -275,13 +281,20 @@ void TTip::_updateGui() {
   if (dAlpha == 0) return;
   for (const char* name : kCloseButtons)
     if (gui->clickedItem(name)) dAlpha = 0;
+  // Taken here, so Escape does not open the table's menu or leave the screen beneath.
+  const bool escape = keyHit(key::ESCAPE) != 0;
+  const bool enter = keyHit(key::ENTER) != 0;
+  if (escape || enter) dAlpha = 0;
 }
 
 void TTip::update(TEkran&) {
   _updateAlpha();
   _updateGui();
   TTutorial& t = tutorial();
-  if (alpha == 0 && dAlpha == 0 && t.actTip.get() == this) t.actTip = nullptr;
+  if (alpha == 0 && dAlpha == 0 && t.actTip.get() == this) {
+    t.actTip = nullptr;
+    t.lastClosed = millis64();
+  }
 }
 
 void TTip::draw(TEkran&) const {

@@ -49,6 +49,7 @@ class TTip {
 
   void draw(TEkran& screen) const;
   void _updateAlpha();
+  // Its close button, Escape or Enter fade it out.
   void _updateGui();
   void switchOnOff();
   void update(TEkran& screen);
@@ -61,6 +62,9 @@ class TTutorial {
   GuiPtr gui;
   std::vector<TipPtr> tips;  // file order
   TipPtr actTip;             // on screen, or null
+  // When the last tip closed: the next waits a while, so tips never come one on another.
+  long long lastClosed = -1;
+  static constexpr long long kPauseMs = 3000;
   ImagePtr panels[3];
   TImageFont* fonts[3] = {};
 

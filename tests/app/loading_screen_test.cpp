@@ -13,6 +13,7 @@
 #include "core/virtual_display.h"
 #include "engine/draw.h"
 #include "engine/image.h"
+#include "frame/screen.h"
 #include "support/harness.h"
 
 namespace {
@@ -74,6 +75,25 @@ TEST_F(Loading, TheProfilesAreReadAfterEverythingTheyName) {
     EXPECT_LT(at(named), profiles) << named << " before the profiles";
   EXPECT_TRUE(globals().whiteImage);
   EXPECT_TRUE(globals().pointerImage);
+}
+
+// The white flash at the title's start and the story's ends, at its fullest, as loaded.
+TEST_F(Loading, TheWhiteFlashCoversTheWholeScreen) {
+  loadingScreen().loadAll(false);
+  ASSERT_TRUE(globals().whiteImage);
+  TEkran screen;
+  screen.fade = 1;
+  cls();
+  screen._drawFade();
+  const TPixmap seen = harness::frame();
+  const struct {
+    int x, y;
+  } points[] = {{6, 6}, {1017, 6}, {6, 761}, {1017, 761}, {512, 384}, {300, 600}};
+  for (const auto& p : points) {
+    SCOPED_TRACE(testing::Message() << p.x << ", " << p.y);
+    const unsigned char* px = seen.at(p.x, p.y);
+    EXPECT_GT(px[0] + px[1] + px[2], 3 * 240);
+  }
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "engine/draw.h"
 #include "engine/files.h"
 #include "engine/input.h"
+#include "frame/frame.h"
 #include "game/card_data.h"
 #include "game/main_game.h"
 #include "support/harness.h"
@@ -214,9 +215,40 @@ TEST_F(Editor, LaysOutSavesAndLoadsALevel) {
   EXPECT_EQ(out.find("REFUSED"), std::string::npos) << out;
   EXPECT_NE(out.find("first try.lvl"), std::string::npos) << out;
 
-  // Nothing unsaved: Escape leaves at once (and with it the program).
+  // Nothing unsaved: Escape leaves at once, back to the title.
   press(key::ESCAPE);
-  EXPECT_EQ(ed.wynik, "END");
+  EXPECT_EQ(ed.wynik, "MAIN-MENU");
+}
+
+// Escape over unsaved changes asks first; yes goes back to the title, never out of the
+// program, and no stays.
+TEST_F(Editor, LeavingWithChangesAsksAndGoesBackToTheTitle) {
+  struct Case {
+    int answer;
+    const char* result;
+  } const cases[] = {{key::ENTER, "MAIN-MENU"}, {key::ESCAPE, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    TEditor& ed = editor();
+    ed.prepare();
+    click(400, 400);
+    ASSERT_TRUE(ed.changed) << "a card laid";
+    int asked = 0;
+    frameObserver() = [&] {
+      advanceFakeClock(17);
+      if (++asked == 30) {
+        injectKey(c.answer, true);
+        injectKey(c.answer, false);
+      }
+      if (asked == 600) injectQuit();
+    };
+    press(key::ESCAPE);
+    frameObserver() = nullptr;
+    EXPECT_GE(asked, 30) << "the question was shown";
+    EXPECT_LT(asked, 600) << "and answered";
+    EXPECT_EQ(ed.wynik, c.result);
+    EXPECT_FALSE(appTerminatePending());
+  }
 }
 
 TEST_F(Editor, DialogKeepsNamesInsideTheFolder) {

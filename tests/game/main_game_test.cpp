@@ -7,6 +7,8 @@
 
 #include "engine/input.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -351,15 +353,52 @@ TEST_F(MainGameTest, EmptyDeckCashesTheComboThenOffersTheEndOfTheHand) {
   finishEffects();
   EXPECT_FLOAT_EQ(game.level->driveMN, 1.2f);
   EXPECT_EQ(game.state, "NORMAL");
-  // Until the end-hand button has faded in, a draw does nothing.
+  // Until the end-hand button has faded in and stood for a second, a draw does nothing.
   game.addDeckCard();
   EXPECT_EQ(game.state, "NORMAL");
   for (int i = 0; i < 20; ++i) game._updateUndo();
   EXPECT_EQ(game.endHandA, 1);
   game.addDeckCard();
+  EXPECT_EQ(game.state, "NORMAL");
+  advanceFakeClock(1000);
+  game.addDeckCard();
   EXPECT_EQ(game.state, "CAPTION");  // two cards left
   EXPECT_EQ(count(captionsOnScreen(), "2-cards"), 1);
   EXPECT_EQ(game.levelTotal(), truncToInt((0 + 150) * 1.2f));
+}
+
+// The player draws the deck's last card and goes on clicking the same spot, where the
+// end-hand seal comes up: a click meant for the deck must not end the hand.
+TEST_F(MainGameTest, QuickClicksOnTheEmptiedDeckDoNotEndTheHand) {
+  struct Case {
+    const char* what;
+    bool comboMarker;  // the last card waits for the combo marker to fade first
+    int nextClickMs;   // after the click that drew the last card
+    bool ends;
+  } const cases[] = {
+      {"a steady rhythm just past the deck's click gap", false, 520, false},
+      {"the last card drawn once the combo marker faded", true, 520, false},
+      {"a click before the seal has stood a second", false, 700, false},
+      {"a deliberate click once the seal has stood", false, 1600, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    advanceFakeClock(1000);  // the last case's clicks are long past
+    deal({9, 10}, 2, {5});
+    mouse.x = static_cast<int>(game.level->deckHolderX) + 80;
+    mouse.y = static_cast<int>(game.level->deckHolderY) + 60;
+    if (c.comboMarker) game.dEndCAlpha = game.endCAlpha = 1;
+    for (int ms = 0; ms <= c.nextClickMs + 100; ms += 10) {
+      mouse.leftPressed = ms == 0 || ms == c.nextClickMs ? 1 : 0;
+      game.updatePlay();
+      advanceFakeClock(10);
+    }
+    mouse.leftPressed = 0;
+    EXPECT_TRUE(game.level->deck.empty()) << "the last card was drawn";
+    EXPECT_EQ(game.state, c.ends ? "CAPTION" : "NORMAL");
+    EXPECT_EQ(game.level->cards.size(), 2u);
+    settle();
+  }
 }
 
 TEST_F(MainGameTest, ClicksThatMustNotPlay) {
@@ -537,6 +576,94 @@ TEST_F(MainGameTest, ClearedTableEndsTheLevelOnceTheLastFlightLands) {
   EXPECT_EQ(game.pomDeckCardsLeft, 2);
   EXPECT_TRUE(game.level->deck.empty());
   EXPECT_EQ(game.levelTotal(), 3 + 500);
+  // The deck flew out with the cleared table: no end-hand seal comes up where it lay.
+  for (int frame = 0; frame < 60; ++frame) {
+    advanceFakeClock(16);
+    game.updatePlay();
+    ASSERT_EQ(game.endHandA, 0) << "frame " << frame << " in " << game.state;
+  }
+}
+
+// The stage-name panel names stage and level in the same order in both modes, with the
+// title of the stage played.
+TEST_F(MainGameTest, TheStageNamePanelNamesTheStagePlayed) {
+  for (const auto& [id, title] : {std::pair{1, "The Mossy Gate"}, {2, "Fernwood Path"}, {5, "Stones of Ebb"}}) {
+    auto stage = std::make_shared<TStage>();
+    stage->id = id;
+    stage->title = title;
+    levelManager().stages.push_back(stage);
+  }
+  struct Case {
+    const char* mode;
+    int stage, level;
+    const char* shown;
+  } const cases[] = {
+      {"QUEST", 2, 7, "2 - 7   Fernwood Path"},
+      {"FREE-PLAY", 5, 1, "5 - 1   Stones of Ebb"},
+      {"FREE-PLAY", 2, 1, "2 - 1   Fernwood Path"},
+      {"FREE-PLAY", 1, 9, "1 - 9   The Mossy Gate"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    TProfile& p = currentProfile();
+    p.tryb = c.mode;
+    const bool quest = std::string(c.mode) == "QUEST";
+    // Each mode keeps its own numbers; the other mode's are something else.
+    p.stageID = quest ? c.stage : 3;
+    p.levelID = quest ? c.level : 4;
+    p.freeStageNumber = quest ? 3 : c.stage;
+    p.freeLevelNumber = quest ? 4 : c.level;
+    EXPECT_EQ(game.stageText(), c.shown);
+  }
+}
+
+// "New record!" is for a combo longer than any before, never for a few plays in a row.
+TEST_F(MainGameTest, OnlyACombosRecordIsNew) {
+  struct Case {
+    int bestBefore, plays;
+    bool record;
+  } const cases[] = {{0, 1, false}, {0, 5, false}, {0, 6, true}, {8, 7, false}, {8, 9, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.plays << " plays after a best of " << c.bestBefore);
+    currentProfile().longestDrive = c.bestBefore;
+    deal({3, 4, 5, 6, 7, 8, 9, 10, 11}, 2, {5});
+    for (int i = 0; i < c.plays; ++i) game.useCard(cards[static_cast<std::size_t>(i)]);
+    ASSERT_EQ(game.level->driveN, c.plays);
+    EXPECT_EQ(game.level->newRecord != 0, c.record);
+    settle();
+    finishEffects();
+  }
+}
+
+// The deck counter's window (its gold rim included) lies clear of the fan and the pile,
+// wherever the level puts the deck and however many cards it holds.
+TEST_F(MainGameTest, TheDeckCounterIsNeverUnderACard) {
+  constexpr float kRimW = 22, kRimH = 20, kCardW = 96, kCardH = 140;
+  for (const TLevelPoint deckAt : {TLevelPoint{460, 685}, TLevelPoint{512, 705}}) {
+    for (const int deckSize : {1, 10, 24, 40}) {
+      SCOPED_TRACE(testing::Message() << deckSize << " cards at " << deckAt.x << ", " << deckAt.y);
+      deal({9}, 2, std::vector<int>(static_cast<std::size_t>(deckSize), 5));
+      game.level->deckX = deckAt.x;
+      game.level->deckY = deckAt.y;
+      game.level->COUNT_deckHolder();
+      const TLevelPoint counter = game.deckCounterDim();
+      std::vector<TLevelPoint> cardsAt = {game.level->COUNT_spotDim()};
+      float step = 13, x = game.level->deckHolderX + 85;
+      for (int i = 0; i < deckSize; ++i) {
+        x += step;
+        step = std::max(0.0f, step - 0.8f);
+        cardsAt.push_back({x, deckAt.y});
+      }
+      for (const TLevelPoint& card : cardsAt) {
+        const bool apart = std::abs(card.x - counter.x) >= (kCardW + 2 * kRimW) / 2 ||
+                           std::abs(card.y - counter.y) >= (kCardH + 2 * kRimH) / 2;
+        EXPECT_TRUE(apart) << "a card at " << card.x << " over the counter at " << counter.x;
+      }
+      EXPECT_GT(counter.x, game.level->deckHolderX);
+      EXPECT_LT(counter.x, game.level->deckHolderX + game.deckHolderW);
+      EXPECT_LT(counter.y + kRimH, 768);
+    }
+  }
 }
 
 TEST_F(MainGameTest, CardsLeftBonus) {
@@ -612,7 +739,7 @@ TEST_F(MainGameTest, TheLevelKeepsItsLongestDriveBesideTheProfilesRecord) {
     int profileBest;
     int profileAfter;
     int newRecord;
-  } const cases[] = {{2, 4, 1}, {10, 10, 0}};
+  } const cases[] = {{2, 4, 0}, {10, 10, 0}};  // four plays are no combo: no "New record!"
   for (const Case& k : cases) {
     SCOPED_TRACE(k.profileBest);
     currentProfile().longestDrive = k.profileBest;

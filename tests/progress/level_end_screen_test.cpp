@@ -196,6 +196,36 @@ TEST_F(LevelEndScreen, EachModeShowsItsOwnBoard) {
   }
 }
 
+// A hand ended with cards on the table is no level completed, and the board says how many
+// are left also where no bonus row names them.
+TEST_F(LevelEndScreen, AHandEndedWithCardsLeftSaysSoAndCountsThem) {
+  struct Case {
+    const char* mode;
+    int left;
+    const char* title;
+    const char* count;  // the cards-left line of the mode, or null when hidden
+  } const cases[] = {
+      {"QUEST", 0, "Level complete", nullptr},
+      {"QUEST", 3, "Hand over", nullptr},
+      {"QUEST", 7, "Hand over", "7 cards left"},
+      {"FREE-PLAY", 0, "Level complete", nullptr},
+      {"FREE-PLAY", 12, "Hand over", "12 cards left"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.mode << ", " << k.left << " left");
+    currentProfile().tryb = k.mode;
+    playedLevel(0, k.left, 1);
+    screen().prepare();
+    const std::string mode = std::string(k.mode) == "QUEST" ? "quest" : "free";
+    EXPECT_EQ(text((mode + "_title").c_str()), k.title);
+    for (const char* other : {"quest_cardsLeft", "free_cardsLeft"})
+      EXPECT_EQ(shown(other), k.count && mode + "_cardsLeft" == other) << other;
+    if (k.count) {
+      EXPECT_EQ(text((mode + "_cardsLeft").c_str()), k.count);
+    }
+  }
+}
+
 TEST_F(LevelEndScreen, ObjectiveLinesNameTheirTargets) {
   const StagePtr stage = levelManager().getStageById(1);
   ASSERT_TRUE(stage);

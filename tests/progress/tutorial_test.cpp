@@ -59,6 +59,7 @@ class Tutorial : public WithGameScreens {
     saved_ = tutorial().tips;
     savedGui_ = tutorial().gui;
     tutorial().actTip = nullptr;
+    tutorial().lastClosed = -1;
     // A GUI of its own: close buttons and the switch, all on the pop-up's button picture.
     const std::string dir = harness::makeTempFolder("tutorial-gui") + "/";
     harness::writeFile(dir + "yes.png", harness::readFile("gfx/gui/popUp/yes.png"));
@@ -105,11 +106,13 @@ class Tutorial : public WithGameScreens {
     return false;
   }
   static std::string shown() { return tutorial().actTip ? tutorial().actTip->id : ""; }
-  // Closes the tip on screen at once (its own close button, faded out).
+  // Closes the tip on screen at once (its own close button, faded out), and lets the pause
+  // before the next tip pass.
   static void closeTip() {
     if (!tutorial().actTip) return;
     tutorial().actTip->alpha = tutorial().actTip->dAlpha = 0;
     tutorial().actTip->update(mainGame());
+    advanceFakeClock(TTutorial::kPauseMs);
   }
 
   LevelPtr table_;
@@ -319,6 +322,37 @@ TEST_F(Tutorial, ABlockingTipHoldsTheTableUntilItsButtonIsClicked) {
   EXPECT_TRUE(othersHidden);
   EXPECT_GT(frames, 80);
   EXPECT_LT(frames, 200) << "closed by its button, faded out";
+}
+
+// Two tips due at once come one after the other with a pause between, and Escape or
+// Enter closes a tip as its button does, without reaching the table beneath.
+TEST_F(Tutorial, TipsComeOneAtATimeAndAKeyClosesThem) {
+  for (const int closeKey : {key::ESCAPE, key::ENTER}) {
+    SCOPED_TRACE(closeKey);
+    useTips({makeTip("FIRST", "MAIN-GAME", "BEGIN"), makeTip("SECOND", "MAIN-GAME", "BEGIN")});
+    tutorial().lastClosed = -1;
+    tutorialUpdateHook(mainGame());
+    ASSERT_EQ(shown(), "FIRST");
+    tutorial().actTip->alpha = 1;
+    injectKey(closeKey, true);
+    injectKey(closeKey, false);
+    int frames = 0;
+    for (; frames < 200 && shown() == "FIRST"; ++frames) {
+      advanceFakeClock(17);
+      tutorialUpdateHook(mainGame());
+    }
+    EXPECT_LT(frames, 200) << "the key faded the tip out";
+    EXPECT_EQ(keyHit(closeKey), 0) << "the key stayed with the tip";
+    // The second waits, though its trigger holds all the while.
+    long long waited = 0;
+    for (; waited < 10000 && shown().empty(); waited += 17) {
+      advanceFakeClock(17);
+      tutorialUpdateHook(mainGame());
+    }
+    EXPECT_EQ(shown(), "SECOND");
+    EXPECT_GE(waited, 2000) << "a pause between two tips";
+    closeTip();
+  }
 }
 
 TEST_F(Tutorial, ATipThatLetsPlayGoOnKeepsItsClicksFromTheTable) {

@@ -93,8 +93,11 @@ constexpr int kTrayH = 168;
 constexpr double kFanBedX = 49, kFanBedW = 212;
 constexpr double kDiscardBedX = 336, kDiscardBedW = 114;
 constexpr double kBedY = 15, kBedH = 150;
-constexpr double kCounterX = 47, kCounterY = 95;  // the cards-left number is written here
-constexpr double kCounterRx = 20, kCounterRy = 17;
+// The cards-left number is written here: in the carved panel between the beds, where
+// neither the fan nor the pile ever lies (the game places the number to match).
+constexpr double kCounterX = (kFanBedX + kFanBedW + kDiscardBedX) / 2, kCounterY = 90;
+constexpr double kCounterRx = 18, kCounterRy = 16;
+constexpr double kRailY = 95;  // the left rail's carving
 
 void tray_outline(cairo_t* c) { rounded_rect(c, 2, 2, kTrayW - 4, kTrayH - 3, 16); }
 
@@ -146,15 +149,17 @@ Canvas hud_deck_tray(const Context&, bool counter) {
         leaf(cr, mid, 90 + s * 50, 12, 5.5, s > 0 ? kPi / 2 : -kPi / 2, gold, gold_dark, 0.95);
         stud(cr, mid, 90 + s * 68, 2.6);
     }
-    gold_fill(cr, [=](cairo_t* c) { circle(c, mid, 90, 17); }, mid - 17, 73, 34, 34, 2);
-    circle(cr, mid, 90, 12.5);
-    set_colour(cr, hex(0x5e4210), 0.8);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
-    const Glass emerald{hex(0xa8f0b8), hex(0x238c4c), hex(0x073018), hex(0x40c070), 0.95};
-    glass_orb(cr, mid, 90, 10, emerald, 0, 0);
+    if (!counter) {
+        gold_fill(cr, [=](cairo_t* c) { circle(c, mid, 90, 17); }, mid - 17, 73, 34, 34, 2);
+        circle(cr, mid, 90, 12.5);
+        set_colour(cr, hex(0x5e4210), 0.8);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+        const Glass emerald{hex(0xa8f0b8), hex(0x238c4c), hex(0x073018), hex(0x40c070), 0.95};
+        glass_orb(cr, mid, 90, 10, emerald, 0, 0);
+    }
 
-    // The left end: the counter window, or plain carving.
+    // The counter window in place of the medallion; the left end keeps its carving.
     if (counter) {
         const Shape bezel = [](cairo_t* c) { oval(c, kCounterX, kCounterY, kCounterRx + 4, kCounterRy + 4); };
         const Shape window = [](cairo_t* c) { oval(c, kCounterX, kCounterY, kCounterRx, kCounterRy); };
@@ -178,17 +183,18 @@ Canvas hud_deck_tray(const Context&, bool counter) {
         cairo_set_source(cr, warm.get());
         cairo_paint(cr);
         cairo_restore(cr);
-    } else {
+    }
+    {
         // The rail's own carving: a sunk oval holding a four-leaf rosette.
         constexpr double kRailMid = 26;
-        const Shape rosette = [](cairo_t* c) { oval(c, kRailMid, kCounterY, 11, 16); };
+        const Shape rosette = [](cairo_t* c) { oval(c, kRailMid, kRailY, 11, 16); };
         sunken_bevel(cr, rosette, 1.5);
         for (int i = 0; i < 4; ++i) {
             const double a = i * kPi / 2 - kPi / 2;
-            leaf(cr, kRailMid + std::cos(a) * 2, kCounterY + std::sin(a) * 2, i % 2 == 0 ? 12 : 8, 5.5, a,
+            leaf(cr, kRailMid + std::cos(a) * 2, kRailY + std::sin(a) * 2, i % 2 == 0 ? 12 : 8, 5.5, a,
                  hex(0x8a5a34), hex(0x2a160a), 0.8);
         }
-        stud(cr, kRailMid, kCounterY, 3);
+        stud(cr, kRailMid, kRailY, 3);
     }
     stud(cr, 25, 26, 3);
     stud(cr, 25, 147, 3);
