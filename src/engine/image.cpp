@@ -5,6 +5,7 @@
 #include <jerror.h>
 #include <png.h>
 
+#include <atomic>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +16,7 @@
 namespace {
 
 int g_mask_r = 0, g_mask_g = 0, g_mask_b = 0;
+std::atomic<std::uint64_t> g_decodedPixels{0};
 
 // Limits for pictures read from files. The game's largest pictures are about a thousand
 // pixels across; a header announcing far more is damaged or hostile, and is refused before
@@ -167,6 +169,40 @@ bool decodeJPEG(const std::vector<unsigned char>& data, TPixmap& out) {
   return true;
 }
 
+bool jpegSize(const std::vector<unsigned char>& data, unsigned& w, unsigned& h) {
+  jpeg_decompress_struct cinfo;
+  JpegError err;
+  cinfo.err = jpeg_std_error(&err.mgr);
+  err.mgr.error_exit = jpegFail;
+  err.mgr.emit_message = jpegMessage;
+  err.mgr.output_message = jpegSilent;
+  err.truncated = false;
+  if (setjmp(err.jump)) {
+    jpeg_destroy_decompress(&cinfo);
+    return false;
+  }
+  jpeg_create_decompress(&cinfo);
+  cinfo.mem->max_memory_to_use = kMaxDecoderMemory;
+  jpeg_mem_src(&cinfo, data.data(), static_cast<unsigned long>(data.size()));
+  jpeg_read_header(&cinfo, TRUE);
+  w = cinfo.image_width;
+  h = cinfo.image_height;
+  jpeg_destroy_decompress(&cinfo);
+  return true;
+}
+
+// The size in a PNG's IHDR, which must be its first chunk.
+bool pngSize(const std::vector<unsigned char>& data, unsigned& w, unsigned& h) {
+  if (data.size() < 24 || std::memcmp(data.data() + 12, "IHDR", 4) != 0) return false;
+  const auto be32 = [&data](size_t at) {
+    return static_cast<unsigned>(data[at]) << 24 | static_cast<unsigned>(data[at + 1]) << 16 |
+           static_cast<unsigned>(data[at + 2]) << 8 | static_cast<unsigned>(data[at + 3]);
+  };
+  w = be32(16);
+  h = be32(20);
+  return true;
+}
+
 // PNG writing ---------------------------------------------------------------------------
 
 void pngWrite(png_structp png, png_bytep data, png_size_t count) {
@@ -203,10 +239,23 @@ bool loadPixmap(const std::string& path, TPixmap& out, bool& hasAlpha) {
 
 bool decodePixmap(const std::vector<unsigned char>& data, TPixmap& out, bool& hasAlpha) {
   hasAlpha = false;
-  if (isPNG(data)) return decodePNG(data, out, hasAlpha);
-  if (isJPEG(data)) return decodeJPEG(data, out);
-  return false;
+  const bool decoded = isPNG(data) ? decodePNG(data, out, hasAlpha) : isJPEG(data) && decodeJPEG(data, out);
+  if (decoded) g_decodedPixels += static_cast<std::uint64_t>(out.width) * static_cast<std::uint64_t>(out.height);
+  return decoded;
 }
+
+bool readPictureSize(const std::string& path, int& width, int& height) {
+  std::vector<unsigned char> data;
+  if (!readFileBytes(path, data)) return false;
+  unsigned w = 0, h = 0;
+  const bool read = isPNG(data) ? pngSize(data, w, h) : isJPEG(data) && jpegSize(data, w, h);
+  if (!read || w > 0x7fffffffu || h > 0x7fffffffu) return false;
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
+}
+
+std::uint64_t decodedPixelCount() { return g_decodedPixels.load(); }
 
 bool savePixmapPNG(const TPixmap& pixmap, const std::string& path) {
   if (pixmap.width <= 0 || pixmap.height <= 0) return false;

@@ -2,6 +2,7 @@
 // Images: pixmaps kept on the CPU (masking, pixel-exact collision, grabs) and
 // drawn through textures that are made on first draw.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,12 @@ struct TPixmap {
 bool loadPixmap(const std::string& path, TPixmap& out, bool& hasAlpha);
 // The same for a file's bytes already in memory.
 bool decodePixmap(const std::vector<unsigned char>& data, TPixmap& out, bool& hasAlpha);
+// Reads only a PNG or JPEG file's header: the picture's size, known before a pixel is
+// decoded. False when the file cannot be read or its header is not one of the two.
+bool readPictureSize(const std::string& path, int& width, int& height);
+// How many pixels all the decodes so far have produced, on every thread (start-up
+// figures and tests: what pictures cost).
+std::uint64_t decodedPixelCount();
 // Writes an RGBA PNG; false on failure.
 bool savePixmapPNG(const TPixmap& pixmap, const std::string& path);
 

@@ -3,6 +3,8 @@
 #include <minizip/unzip.h>
 #include <sys/stat.h>
 
+#include <fcntl.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <vector>
@@ -95,9 +97,9 @@ bool extractCurrent(unzFile zip, const fs::path& target, std::uint64_t& total, s
   return true;
 }
 
-}  // namespace
-
-bool unpackZip(const std::string& zipPath, const std::string& folder, const TUnpackLimits& limits, std::string& error) {
+// Unpacks into staging, a copy of the folder that the archive's names are checked against.
+bool unpackInto(const std::string& zipPath, const fs::path& folder, const fs::path& staging, const TUnpackLimits& limits,
+                std::string& error) {
   unzFile zip = unzOpen64(zipPath.c_str());
   if (!zip) {
     error = "cannot read the archive " + zipPath;
@@ -109,8 +111,7 @@ bool unpackZip(const std::string& zipPath, const std::string& folder, const TUnp
     unzClose(zip);
     return false;
   }
-  // Every name is checked before anything is written, so a refused archive leaves the
-  // folder as it was.
+  // Every name is checked before anything is written.
   std::error_code ec;
   const fs::path archive = fs::weakly_canonical(zipPath, ec);
   for (int step = unzGoToFirstFile(zip); step == UNZ_OK; step = unzGoToNextFile(zip)) {
@@ -124,13 +125,13 @@ bool unpackZip(const std::string& zipPath, const std::string& folder, const TUnp
     }
     const std::string name(nameBuffer, info.size_filename);
     if (name.find('\0') != std::string::npos || !safeEntryName(name) || isLink(info) ||
-        fs::weakly_canonical(fs::path(folder) / name, ec) == archive) {
+        fs::weakly_canonical(folder / name, ec) == archive) {
       error = "refused the entry \"" + str::replaceAll(name, std::string(1, '\0'), "?") + "\"";
       unzClose(zip);
       return false;
     }
   }
-  const fs::path root(folder);
+  const fs::path& root = staging;
   std::uint64_t total = 0;
   bool good = true;
   int entries = 0;
@@ -180,3 +181,62 @@ bool unpackZip(const std::string& zipPath, const std::string& folder, const TUnp
   return good;
 }
 
+
+// Puts staged where folder is. Where the file system can, the two are exchanged in one
+// step, so folder is always whole; the old tree then lies at staged.
+bool swapIn(const fs::path& staged, const fs::path& folder, bool folderExists) {
+  if (!folderExists) return std::rename(staged.c_str(), folder.c_str()) == 0;
+  if (::renameat2(AT_FDCWD, staged.c_str(), AT_FDCWD, folder.c_str(), RENAME_EXCHANGE) == 0) return true;
+  const fs::path old = staged.string() + ".old";
+  std::error_code ec;
+  fs::remove_all(old, ec);
+  if (std::rename(folder.c_str(), old.c_str()) != 0) return false;
+  if (std::rename(staged.c_str(), folder.c_str()) != 0) {
+    std::rename(old.c_str(), folder.c_str());
+    return false;
+  }
+  fs::rename(old, staged, ec);
+  return true;
+}
+
+}  // namespace
+
+bool unpackZip(const std::string& zipPath, const std::string& folderName, const TUnpackLimits& limits, std::string& error) {
+  std::error_code ec;
+  fs::path folder = fs::absolute(folderName, ec).lexically_normal();
+  if (ec) {
+    error = "cannot find the folder " + folderName;
+    return false;
+  }
+  if (!folder.has_filename()) folder = folder.parent_path();
+  // The new tree is made beside the folder: a copy of what it holds (hard links, cheap)
+  // with the archive unpacked over it, swapped in only when every entry is whole. A
+  // staging folder an earlier run left behind (a crash, a kill) goes first.
+  const fs::path staging = folder.parent_path() / ("." + folder.filename().string() + ".unpacking");
+  fs::remove_all(staging, ec);
+  const bool folderExists = fs::is_directory(fs::symlink_status(folder, ec));
+  bool prepared = false;
+  if (folderExists) {
+    const auto copy = fs::copy_options::recursive | fs::copy_options::copy_symlinks;
+    fs::copy(folder, staging, copy | fs::copy_options::create_hard_links, ec);
+    if (ec) {
+      fs::remove_all(staging, ec);
+      fs::copy(folder, staging, copy, ec);
+    }
+    prepared = !ec;
+  } else {
+    prepared = fs::create_directory(staging, ec);
+  }
+  if (!prepared) {
+    error = "cannot prepare " + staging.string() + " to unpack into";
+    fs::remove_all(staging, ec);
+    return false;
+  }
+  bool good = unpackInto(zipPath, folder, staging, limits, error);
+  if (good && !swapIn(staging, folder, folderExists)) {
+    error = "cannot put the unpacked files in place of " + folder.string();
+    good = false;
+  }
+  fs::remove_all(staging, ec);
+  return good;
+}

@@ -11,9 +11,12 @@ struct TUnpackLimits {
 
 // Unpacks a zip archive into folder. Entry names must be plain relative paths with "/"
 // between folders: absolute names, "..", backslashes, drive letters and links are refused,
-// and nothing is ever written outside folder, nor over the archive itself. Sizes are
+// and nothing is ever written outside folder (but for a staging folder beside it, removed
+// afterwards), nor over the archive itself. Sizes are
 // counted as they are unpacked, not taken from the archive's word. Files without an
-// extension are passed over. False, with the reason in error, when the archive cannot be
-// read or anything was refused; what was unpacked before stays.
+// extension are passed over. All or nothing: the archive is unpacked beside folder and the
+// result takes folder's place only when every entry is whole. False, with the reason in
+// error, when the archive cannot be read, anything was refused or a write failed; folder is
+// then as it was.
 bool unpackZip(const std::string& zipPath, const std::string& folder, const TUnpackLimits& limits, std::string& error);
 

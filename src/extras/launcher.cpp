@@ -1,7 +1,9 @@
 #include "extras/launcher.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -25,6 +27,7 @@ namespace {
 constexpr float kLit = 0.3f, kLitRate = 0.05f;
 constexpr float kFadeRate = 0.05f, kSlideRate = 50;
 constexpr float kBanerX = 512, kBanerY = 670;
+constexpr int kScreenWidth = 1024, kScreenHeight = 768;
 
 std::string root() { return globals().contentRoot; }
 
@@ -85,13 +88,69 @@ bool plainFileName(const std::string& name) {
          name.find('\\') == std::string::npos;
 }
 
-ImagePtr loadPackagePicture(const std::string& folder, const std::string& name) {
-  if (!plainFileName(name)) {
-    if (!name.empty()) std::fprintf(stderr, "launcher.dat: the picture name \"%s\" is refused\n", name.c_str());
-    return nullptr;
+// The package's pictures. Each file is decoded once however many blocks name it, and only
+// after its header has shown that it fits where it is shown and that the package's pictures
+// stay within TLauncher::kMaxPackagePixels together: a package of a few kilobytes could
+// otherwise name one huge picture a thousand times at every start.
+class PackagePictures {
+ public:
+  enum class Use { Icon, Banner };
+
+  explicit PackagePictures(std::string folder) : folder_(std::move(folder)) {}
+
+  // The picture for one use, no larger than maxWidth x maxHeight; null (and the reason in
+  // the log) when it is refused or cannot be read.
+  ImagePtr get(const std::string& name, Use use, int maxWidth, int maxHeight) {
+    if (!plainFileName(name)) {
+      if (!name.empty()) std::fprintf(stderr, "launcher.dat: the picture name \"%s\" is refused\n", name.c_str());
+      return nullptr;
+    }
+    const auto key = std::make_pair(name, use);
+    if (const auto known = images_.find(key); known != images_.end()) return known->second;
+    const std::string path = folder_ + "/" + name;
+    int w = 0, h = 0;
+    if (!readPictureSize(path, w, h)) {
+      std::fprintf(stderr, "Couldn't load image file: %s\n", path.c_str());
+      return nullptr;
+    }
+    if (w > maxWidth || h > maxHeight) {
+      std::fprintf(stderr, "launcher.dat: the picture %s is %d x %d, larger than the %d x %d it is shown in; refused\n",
+                   name.c_str(), w, h, maxWidth, maxHeight);
+      return nullptr;
+    }
+    // The same file in another use shares its pixels, but not its handle.
+    ImagePtr other;
+    for (const auto& [otherKey, image] : images_)
+      if (otherKey.first == name) other = image;
+    const std::uint64_t pixels = static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h);
+    if (pixels > TLauncher::kMaxPackagePixels - pixels_) {
+      std::fprintf(stderr,
+                   "launcher.dat: the package's pictures come to more than %llu pixels (at %s); the package is refused\n",
+                   static_cast<unsigned long long>(TLauncher::kMaxPackagePixels), name.c_str());
+      return nullptr;
+    }
+    ImagePtr image;
+    if (other) {
+      image = createImage(other->pixmaps, other->flags);
+    } else {
+      TPixmap pixmap;
+      bool hasAlpha = false;
+      if (!loadPixmap(path, pixmap, hasAlpha) || pixmap.width != w || pixmap.height != h) {
+        std::fprintf(stderr, "Couldn't load image file: %s\n", path.c_str());
+        return nullptr;
+      }
+      image = createImage(std::move(pixmap), IMAGE_DEFAULT, hasAlpha);
+    }
+    pixels_ += pixels;
+    images_[key] = image;
+    return image;
   }
-  return loadImage(folder + "/" + name);
-}
+
+ private:
+  std::string folder_;
+  std::map<std::pair<std::string, Use>, ImagePtr> images_;
+  std::uint64_t pixels_ = 0;
+};
 
 // Only web addresses are ever opened; anything else is dropped as it is read.
 std::string webAddress(const std::string& url) {
@@ -268,6 +327,10 @@ void TLauncher::setup() {
 }
 
 void TLauncher::readPackage(const std::string& folder) {
+  PackagePictures pictures(folder);
+  // An icon is no wider than its place in the row and no taller than the screen below it;
+  // a banner no larger than the screen.
+  const int iconWidth = iconsSize + iconsSpace, iconHeight = kScreenHeight - iconsY;
   std::unique_ptr<TStream> stream = TStream::openRead(folder + "/launcher.dat");
   if (!stream) throw LoadFault{1};
   PackageLines lines(std::move(stream));
@@ -315,7 +378,7 @@ void TLauncher::readPackage(const std::string& folder) {
         continue;
       }
       TLauncherIcon icon;
-      icon.gfx = loadPackagePicture(folder, block.gfx);
+      icon.gfx = pictures.get(block.gfx, PackagePictures::Use::Icon, iconWidth, iconHeight);
       if (!icon.gfx) throw LoadFault{12};
       setImageHandle(icon.gfx, static_cast<float>(icon.gfx->width / 2), 0);
       if (block.appId == appId) continue;  // this very game
@@ -326,7 +389,7 @@ void TLauncher::readPackage(const std::string& folder) {
     } else if (line == "<BANER>" && banerVars) {
       const Block block = readBlock(lines, *banerVars, 13, 14);
       TLauncherBaner b;
-      b.gfx = loadPackagePicture(folder, block.gfx);
+      b.gfx = pictures.get(block.gfx, PackagePictures::Use::Banner, kScreenWidth, kScreenHeight);
       if (!b.gfx) throw LoadFault{15};
       // Its own banner with SHOWIFBUY 0 gives way to the alternative one.
       if (block.appId == appId && block.showIfBuy == 0) {
@@ -337,7 +400,7 @@ void TLauncher::readPackage(const std::string& folder) {
     } else if (line == "<ALTBANER>" && altBanerVars && altBanerWanted) {
       const Block block = readBlock(lines, *altBanerVars, 16, 0);
       TLauncherBaner b;
-      b.gfx = loadPackagePicture(folder, block.gfx);
+      b.gfx = pictures.get(block.gfx, PackagePictures::Use::Banner, kScreenWidth, kScreenHeight);
       if (!b.gfx) throw LoadFault{17};
       useBaner(std::move(b), block);
     }

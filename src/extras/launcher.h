@@ -5,6 +5,7 @@
 // button that leaves. What it shows is a package, "launcher.dat" and the pictures it names,
 // kept in the data folder: the game ships the first one, and the update thread fetches
 // newer ones in the background, which are read at the next start.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,6 +62,8 @@ class TLauncher {
   // More than this is broken content: further icons are left out, further lines unread.
   static constexpr int kMaxIcons = 1000;
   static constexpr int kMaxLines = 100000;
+  // The package's pictures together, decoded: 64 MiB of RGBA. More refuses the package.
+  static constexpr std::uint64_t kMaxPackagePixels = 16ull << 20;
 
   int version = -1;  // the package's; -1 before reading, 0 after a fault
   std::string appId;

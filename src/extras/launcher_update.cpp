@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <future>
 #include <iostream>
 #include <thread>
@@ -16,8 +17,17 @@
 namespace {
 
 constexpr const char* kArchiveName = "package.zip";
+// Where a download lands, beside the package folder: the package in use and its archive
+// stay untouched until the new one has unpacked whole.
+constexpr const char* kDownloadName = "download.zip";
 
 void note(const std::string& line) { std::cerr << line << std::endl; }
+
+std::string parentFolder(const std::string& folder) {
+  std::filesystem::path path = std::filesystem::path(folder).lexically_normal();
+  if (!path.has_filename()) path = path.parent_path();
+  return path.has_parent_path() ? path.parent_path().string() : ".";
+}
 
 }  // namespace
 
@@ -100,7 +110,7 @@ State runUpdate(const Job& job, TLauncherUpdate::Shared& shared) {
     note("Cannot make the package folder " + job.packageFolder);
     return State::Failed;
   }
-  const std::string archive = job.packageFolder + "/" + kArchiveName;
+  const std::string archive = parentFolder(job.packageFolder) + "/" + kDownloadName;
   note("\nDownloading...\n");
   const auto start = std::chrono::steady_clock::now();
   THttpResponse downloaded;
@@ -130,9 +140,12 @@ State runUpdate(const Job& job, TLauncherUpdate::Shared& shared) {
   set(State::Unpacking);
   std::string error;
   if (!unpackZip(archive, job.packageFolder, job.unpackLimits, error)) {
+    std::remove(archive.c_str());
     note("The package was not unpacked: " + error);
     return State::Failed;
   }
+  // The archive is kept beside what it unpacked to, as it has always been.
+  if (std::rename(archive.c_str(), (job.packageFolder + "/" + kArchiveName).c_str()) != 0) std::remove(archive.c_str());
   note("Thread done");
   return State::Installed;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The launcher's package update, on a thread of its own: it asks the team's launcher
-// service whether a newer package exists, downloads it and unpacks it over the package
-// folder, where the launcher finds it at the next start. The thread owns copies of all it
-// needs and shares only atomic values with the game; nothing in the game waits for it
-// except the bounded wait at shut-down.
+// service whether a newer package exists, downloads it beside the package folder and
+// unpacks it over that folder, whole or not at all, where the launcher finds it at the next
+// start; after any failure the package in use is as it was, so the next check asks again.
+// The thread owns copies of all it needs and shares only atomic values with the game;
+// nothing in the game waits for it except the bounded wait at shut-down.
 
 #include <atomic>
 #include <cstdint>

@@ -2,7 +2,6 @@
 // files into it.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -50,20 +49,25 @@ TEST(DataFolder, LinksInTheOldFolderAreNotFollowed) {
   EXPECT_FALSE(fs::exists(fs::path(data) / "linked"));
 }
 
+// The disk fills while the old folder is copied (as it would for root too): the game still
+// starts, and the next start copies again without overwriting what was written meanwhile.
 TEST(DataFolder, AFailedCopyIsRetriedAtTheNextStart) {
-  if (geteuid() == 0) GTEST_SKIP() << "unreadable files are readable to root";
   const fs::path appData = harness::makeTempFolder("appdata");
   harness::writeFile((appData / "Tarnwick/Data/settings.dat").string(), "s");
-  harness::writeFile((appData / "Tarnwick/Profiles/p.dat").string(), "p");
-  chmod((appData / "Tarnwick/Profiles/p.dat").c_str(), 0);
-  const std::string data = setupDataFolder(appData.string(), "Tarnwick");
+  const std::string profile(5000, 'p');
+  harness::writeFile((appData / "Tarnwick/Profiles/p.dat").string(), profile);
+  std::string data;
+  {
+    const harness::FileSizeLimit disk(1000);
+    data = setupDataFolder(appData.string(), "Tarnwick");
+  }
   EXPECT_EQ(fileType(data + "/Data"), 2) << "the game still gets a working folder";
   EXPECT_FALSE(fs::exists(fs::path(data) / "Profiles/p.dat"));
+  EXPECT_FALSE(fs::exists(data + ".incoming"));
 
-  chmod((appData / "Tarnwick/Profiles/p.dat").c_str(), 0600);
   harness::writeFile((fs::path(data) / "Data/settings.dat").string(), "written meanwhile");
   setupDataFolder(appData.string(), "Tarnwick");
-  EXPECT_EQ(harness::readFile(fs::path(data) / "Profiles/p.dat"), "p");
+  EXPECT_EQ(harness::readFile(fs::path(data) / "Profiles/p.dat"), profile);
   EXPECT_EQ(harness::readFile(fs::path(data) / "Data/settings.dat"), "written meanwhile");
 }
 

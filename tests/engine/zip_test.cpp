@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -83,20 +86,17 @@ TEST(Zip, SizesAndCountsAreCappedAsTheyUnpack) {
   struct Case {
     const char* name;
     std::vector<ZipEntry> entries;
-    std::set<std::string> left;
   } const cases[] = {
-      {"a bomb: 8 MB of zeros squeezed small", {{"small.txt", "ok"}, {"big.bin", std::string(8 << 20, '\0')}},
-       {"package", "package/package.zip", "package/small.txt"}},
-      {"many small files that add up", {{"a.bin", std::string(600000, 'a')}, {"b.bin", std::string(600000, 'b')}},
-       {"package", "package/package.zip", "package/a.bin"}},
-      {"too many entries", {{"1.txt", ""}, {"2.txt", ""}, {"3.txt", ""}, {"4.txt", ""}},
-       {"package", "package/package.zip"}},
+      {"a bomb: 8 MB of zeros squeezed small", {{"small.txt", "ok"}, {"big.bin", std::string(8 << 20, '\0')}}},
+      {"many small files that add up", {{"a.bin", std::string(600000, 'a')}, {"b.bin", std::string(600000, 'b')}}},
+      {"too many entries", {{"1.txt", ""}, {"2.txt", ""}, {"3.txt", ""}, {"4.txt", ""}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const Unpacked u = unpack(c.entries, limits);
     EXPECT_FALSE(u.ok);
-    EXPECT_EQ(u.files, c.left) << "nothing half-written stays";
+    EXPECT_EQ(u.files, (std::set<std::string>{"package", "package/package.zip"}))
+        << "the entries unpacked before the cap do not stay either";
   }
 }
 
@@ -118,4 +118,99 @@ TEST(Zip, ADamagedArchiveIsAnError) {
     EXPECT_FALSE(fs::exists(work + "/out/a.txt.part"));
     EXPECT_FALSE(fs::exists(work + "/out/a.txt"));
   }
+}
+
+namespace {
+
+// Every file below folder with its bytes (a long file by its size and hash, so a failure
+// stays readable).
+std::map<std::string, std::string> contents(const std::string& folder) {
+  std::map<std::string, std::string> out;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    std::string bytes = entry.is_regular_file() ? harness::readFile(entry.path().string()) : "(folder)";
+    if (bytes.size() > 64) bytes = std::to_string(bytes.size()) + " bytes #" + std::to_string(std::hash<std::string>{}(bytes));
+    out[fs::relative(entry.path(), folder).generic_string()] = bytes;
+  }
+  return out;
+}
+
+// The archive's bytes with one byte flipped inside the stored data of the named entry.
+std::string damageEntry(std::string zip, const std::string& name) {
+  const std::string header = std::string("PK\x03\x04", 4);
+  for (std::size_t at = zip.find(header); at != std::string::npos; at = zip.find(header, at + 4)) {
+    const auto u16 = [&zip](std::size_t i) { return static_cast<unsigned char>(zip[i]) | static_cast<unsigned char>(zip[i + 1]) << 8; };
+    const std::size_t nameLength = u16(at + 26), extraLength = u16(at + 28);
+    if (zip.compare(at + 30, nameLength, name) != 0) continue;
+    zip[at + 30 + nameLength + extraLength + 3] ^= 0x55;
+    return zip;
+  }
+  ADD_FAILURE() << "no entry " << name;
+  return zip;
+}
+
+}  // namespace
+
+// A new package over the one in use: whatever stops it half-way, after the new
+// launcher.dat is already unpacked, the package in use stays exactly as it was and nothing
+// of the attempt is left beside it.
+TEST(Zip, AnUnpackThatStopsHalfWayLeavesTheFolderAsItWas) {
+  const std::vector<ZipEntry> next = {{"launcher.dat", "VERSION|2"},
+                                      {"icons/", ""},
+                                      {"icons/a.png", std::string(20000, 'n')},
+                                      {"icons/b.png", "new b"}};
+  struct Case {
+    const char* name;
+    std::vector<ZipEntry> entries;
+    std::function<std::string(std::string)> damage;  // applied to the archive's bytes
+    TUnpackLimits limits;
+    unsigned long long fileSizeLimit;  // 0: none
+  } const cases[] = {
+      {"the size cap is hit half-way", next, nullptr, {15000, 2000}, 0},
+      {"a damaged entry after launcher.dat", next, [](std::string z) { return damageEntry(z, "icons/a.png"); }, {}, 0},
+      {"the disk fills", next, nullptr, {}, 10000},
+      {"a refused name after launcher.dat", {{"launcher.dat", "VERSION|2"}, {"../b.png", "x"}}, nullptr, {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string work = harness::makeTempFolder("zip-half");
+    const std::string folder = work + "/launcher/package";
+    fs::create_directories(folder + "/icons");
+    harness::writeFile(folder + "/launcher.dat", "VERSION|1");
+    harness::writeFile(folder + "/icons/a.png", "old a");
+    harness::writeFile(folder + "/package.zip", "the archive of version 1");
+    const std::map<std::string, std::string> before = contents(work);
+    const std::string archive = work + "/launcher/download.zip";
+    ASSERT_TRUE(harness::writeZip(archive, c.entries));
+    if (c.damage) harness::writeFile(archive, c.damage(harness::readFile(archive)));
+    std::string error;
+    bool ok = true;
+    {
+      std::optional<harness::FileSizeLimit> disk;
+      if (c.fileSizeLimit) disk.emplace(c.fileSizeLimit);
+      ok = unpackZip(archive, folder, c.limits, error);
+    }
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(error.empty());
+    fs::remove(archive);
+    EXPECT_EQ(contents(work), before);
+  }
+}
+
+// Unpacked over a package, the archive's entries replace theirs and the rest stays.
+TEST(Zip, UnpacksOverAFolderKeepingWhatTheArchiveDoesNotName) {
+  const std::string work = harness::makeTempFolder("zip-over");
+  const std::string folder = work + "/package";
+  fs::create_directories(folder);
+  harness::writeFile(folder + "/launcher.dat", "VERSION|1");
+  harness::writeFile(folder + "/old.png", "old");
+  ASSERT_TRUE(harness::writeZip(work + "/next.zip", {{"launcher.dat", "VERSION|2"}, {"icons/new.png", "new"}}));
+  std::string error;
+  ASSERT_TRUE(unpackZip(work + "/next.zip", folder, {}, error)) << error;
+  EXPECT_EQ(contents(work), (std::map<std::string, std::string>{{"next.zip", contents(work).at("next.zip")},
+                                                                {"package", "(folder)"},
+                                                                {"package/launcher.dat", "VERSION|2"},
+                                                                {"package/old.png", "old"},
+                                                                {"package/icons", "(folder)"},
+                                                                {"package/icons/new.png", "new"}}))
+      << "nothing is left beside the folder either";
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -28,6 +29,7 @@
 #include "frame/frame.h"
 #include "support/harness.h"
 #include "support/http_server.h"
+#include "support/zip_writer.h"
 
 namespace fs = std::filesystem;
 
@@ -134,6 +136,18 @@ class Launcher : public ::testing::Test {
     testing::internal::CaptureStderr();
     launcher().init(kAppId);
     return testing::internal::GetCapturedStderr();
+  }
+  // Reads the package; returns the pixels decoded meanwhile, the screen's own pictures included.
+  static std::uint64_t pixelsOfInit(std::string* log = nullptr) {
+    const std::uint64_t before = decodedPixelCount();
+    const std::string written = init();
+    if (log) *log = written;
+    return decodedPixelCount() - before;
+  }
+  // What a start decodes besides the package's pictures.
+  std::uint64_t screenPixels() {
+    writePackage(header());
+    return pixelsOfInit();
   }
   void loadRow(int n) {
     writePackage(header() + icons(n));
@@ -635,6 +649,121 @@ TEST_F(Launcher, WithNoLauncherTheUpdateStillAsksTheServiceForTheVersionRead) {
   const std::string requestLine = requests[0].substr(0, requests[0].find('\r'));
   EXPECT_EQ(requestLine.rfind("POST ", 0), 0u) << requestLine;
   EXPECT_NE(requestLine.find(std::string(kService) + " HTTP/"), std::string::npos) << requestLine;
+}
+
+// ---- the package's pictures: what a start may cost ----------------------------------------
+
+TEST_F(Launcher, EachPackagePictureIsDecodedOnceHoweverManyBlocksNameIt) {
+  const std::uint64_t screen = screenPixels();
+  writePackage(header() + icons(40) + baner("other", "icon.png", "1") + baner("more", "icon.png", "1"));
+  const std::uint64_t decoded = pixelsOfInit();
+  TLauncher& l = launcher();
+  ASSERT_EQ(l.corrupted, 0);
+  ASSERT_EQ(l.icons.size(), 40u);
+  EXPECT_EQ(decoded, screen + 100 * 100) << "one decode of icon.png for forty icons and two banners";
+  for (const TLauncherIcon& i : l.icons) EXPECT_EQ(i.gfx, l.icons[0].gfx);
+  ASSERT_TRUE(l.baner);
+  // The banner shares the pixels, not the image: its handle is its centre.
+  EXPECT_NE(l.baner->gfx, l.icons[0].gfx);
+  EXPECT_EQ(l.icons[0].gfx->handle_y, 0);
+  EXPECT_EQ(l.baner->gfx->handle_x, 50);
+  EXPECT_EQ(l.baner->gfx->handle_y, 50);
+}
+
+// A picture larger than the place it is shown in is refused from its header, before a
+// pixel of it is decoded, and the package with it.
+TEST_F(Launcher, APictureLargerThanItsPlaceIsRefusedBeforeDecoding) {
+  const std::uint64_t screen = screenPixels();
+  struct Case {
+    const char* what;
+    bool banner;
+    int w, h;
+    bool jpeg;
+    bool fits;
+  };
+  const Case cases[] = {
+      {"an icon as wide as its place in the row", false, 150, 678, false, true},
+      {"an icon wider than its place", false, 151, 100, false, false},
+      {"an icon taller than the screen below the row", false, 100, 679, false, false},
+      {"a JPEG icon wider than its place", false, 151, 100, true, false},
+      {"a banner as large as the screen", true, 1024, 768, false, true},
+      {"a banner wider than the screen", true, 1025, 100, false, false},
+      {"a JPEG banner taller than the screen", true, 100, 769, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string name = c.jpeg ? "pic.jpg" : "pic.png";
+    fs::remove(package + "/pic.jpg");
+    fs::remove(package + "/pic.png");
+    if (c.jpeg) ASSERT_TRUE(harness::writeJpeg(package + "/" + name, flat(c.w, c.h, kIcon)));
+    else writePicture(package + "/" + name, c.w, c.h, kIcon);
+    writePackage(header() + (c.banner ? baner("other", name, "1") : icon("other", name)));
+    std::string log;
+    const std::uint64_t decoded = pixelsOfInit(&log);
+    EXPECT_EQ(launcher().corrupted, c.fits ? 0 : 1) << log;
+    if (c.fits) {
+      EXPECT_EQ(decoded, screen + static_cast<std::uint64_t>(c.w) * c.h);
+    } else {
+      EXPECT_EQ(decoded, screen) << "the refused picture is never decoded";
+      EXPECT_NE(log.find("larger than"), std::string::npos) << log;
+      EXPECT_EQ(launcher().version, 0) << "the next check fetches the package again";
+    }
+  }
+}
+
+TEST_F(Launcher, APackageWhosePicturesComeToMoreThanTheCapIsRefusedWhole) {
+  const std::uint64_t screen = screenPixels();
+  constexpr std::uint64_t kBanner = 1024 * 768;
+  const int banners = static_cast<int>(TLauncher::kMaxPackagePixels / kBanner) + 1;
+  std::string text = header();
+  for (int k = 0; k < banners; ++k) {
+    writePicture(package + "/banner-" + std::to_string(k) + ".png", 1024, 768, kBaner);
+    text += baner("other", "banner-" + std::to_string(k) + ".png", "1");
+  }
+  writePackage(text);
+  std::string log;
+  const std::uint64_t decoded = pixelsOfInit(&log);
+  EXPECT_EQ(launcher().corrupted, 1);
+  EXPECT_EQ(launcher().version, 0);
+  EXPECT_NE(log.find("the package is refused"), std::string::npos) << log;
+  EXPECT_LE(decoded - screen, TLauncher::kMaxPackagePixels) << "nothing past the cap is decoded";
+  EXPECT_EQ(run([](int) {}), 0) << "the game goes on without the screen";
+}
+
+// The bomb as a service could send it: a package of a few kilobytes, one 4096 x 4096
+// picture of one colour named by forty icons. It installs, and the next start refuses it
+// without decoding it and goes on as before.
+TEST_F(Launcher, APictureBombFromTheServiceIsRefusedWithoutDecodingIt) {
+  const std::uint64_t screen = screenPixels();
+  const std::string work = harness::makeTempFolder("launcher-bomb");
+  ASSERT_TRUE(savePixmapPNG(flat(4096, 4096, kIcon), work + "/bomb.png"));
+  std::string text = header("2");
+  for (int k = 0; k < 40; ++k) text += icon("game-" + std::to_string(k), "bomb.png");
+  ASSERT_TRUE(harness::writeZip(work + "/package.zip",
+                                {{"launcher.dat", text}, {"bomb.png", harness::readFile(work + "/bomb.png")}}));
+  harness::HttpServer server;
+  server.answerPath("/launcher_orvantawww/launcher.php",
+                    harness::httpAnswer(200, "OrvantaLauncherPackage|2|" + server.url("/files/package.zip") + "\r\n"));
+  server.answerPath("/files/package.zip", harness::httpAnswer(200, harness::readFile(work + "/package.zip")));
+  TLauncherUpdate update;
+  update.serviceUrl = server.url("/launcher_orvantawww/launcher.php");
+  testing::internal::CaptureStderr();
+  update.start(1, package);
+  const auto start = std::chrono::steady_clock::now();
+  while (update.running() && std::chrono::steady_clock::now() - start < std::chrono::seconds(20))
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(update.stop(0));
+  testing::internal::GetCapturedStderr();
+  ASSERT_EQ(update.state(), TLauncherUpdate::State::Installed);
+  ASSERT_EQ(harness::readFile(package + "/launcher.dat"), text);
+
+  std::string log;
+  const std::uint64_t decoded = pixelsOfInit(&log);
+  EXPECT_EQ(decoded, screen) << "the bomb is never decoded";
+  EXPECT_NE(log.find("bomb.png is 4096 x 4096, larger than"), std::string::npos) << log;
+  EXPECT_EQ(launcher().corrupted, 1);
+  EXPECT_EQ(launcher().version, 0) << "the next check fetches a package again";
+  EXPECT_EQ(run([](int) {}), 0) << "the game goes on without the screen";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <thread>
 
@@ -24,6 +25,16 @@ namespace {
 
 constexpr const char* kService = "/launcher_orvantawww/launcher.php";
 constexpr const char* kPackage = "/files/v2/package.zip";
+
+// Every path below folder with its bytes ("/" for a folder).
+std::map<std::string, std::string> everything(const std::string& folder) {
+  std::map<std::string, std::string> out;
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec))
+    out[fs::relative(it->path(), folder).generic_string()] = it->is_directory() ? "/" : harness::readFile(it->path().string());
+  return out;
+}
 
 // A server, an update and a package folder of their own.
 struct Rig {
@@ -172,9 +183,68 @@ TEST(LauncherUpdate, NothingIsInstalledWhenTheCheckOrDownloadFails) {
     EXPECT_FALSE(fs::exists(r.folder + "/package.zip.part"));
     EXPECT_FALSE(fs::exists(r.work + "/escaped.txt"));
     EXPECT_FALSE(fs::exists(r.work + "/launcher/escaped.txt"));
-    if (std::string(c.name) != "hostile archive") {
-      EXPECT_FALSE(fs::exists(r.folder + "/package.zip"));
-    }
+    EXPECT_FALSE(fs::exists(r.folder + "/package.zip"));
+    std::map<std::string, std::string> left = everything(r.work + "/launcher");
+    left.erase("package");
+    EXPECT_EQ(left, (std::map<std::string, std::string>{})) << "no download is left behind";
+  }
+}
+
+// A newer package that stops unpacking half-way, after its launcher.dat: the package in use,
+// its archive included, stays as it was, so its version is what the next start reads and
+// the next check fetches the package again.
+TEST(LauncherUpdate, APackageThatDoesNotUnpackWholeLeavesThePackageInUse) {
+  Rig zips;
+  const std::string next = zips.zipOf({{"launcher.dat", "<HEADER>\r\nHEADERVARS|2\r\nVERSION|2\r\n"},
+                                       {"icons/game.png", std::string(50000, 'g')},
+                                       {"icons/other.png", "o"}});
+  std::string damaged = next;
+  // The second entry's data starts after its local header: 30 bytes, its name and extra field.
+  const std::size_t second = damaged.find(std::string("PK\x03\x04", 4), 4);
+  ASSERT_NE(second, std::string::npos);
+  const auto u16 = [&damaged](std::size_t i) {
+    return static_cast<std::size_t>(static_cast<unsigned char>(damaged[i]) | static_cast<unsigned char>(damaged[i + 1]) << 8);
+  };
+  damaged[second + 30 + u16(second + 26) + u16(second + 28) + 4] ^= 0x5a;
+  struct Case {
+    const char* name;
+    std::string zip;
+    std::uint64_t maxTotalBytes;
+  } const cases[] = {
+      {"the size cap is hit half-way", next, 20000},
+      {"a damaged entry after launcher.dat", damaged, 1 << 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rig r;
+    fs::create_directories(r.folder + "/icons");
+    harness::writeFile(r.folder + "/launcher.dat", "<HEADER>\r\nHEADERVARS|2\r\nVERSION|1\r\n");
+    harness::writeFile(r.folder + "/icons/game.png", "version 1");
+    harness::writeFile(r.folder + "/package.zip", "the archive of version 1");
+    const std::map<std::string, std::string> before = everything(r.work);
+    r.newerPackage(c.zip);
+    r.update.unpackLimits.maxTotalBytes = c.maxTotalBytes;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(r.run(), TLauncherUpdate::State::Failed);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("The package was not unpacked: "), std::string::npos) << log;
+    EXPECT_EQ(everything(r.work), before);
+
+    // Asked again with the fault mended, the same package installs.
+    TLauncherUpdate again;
+    again.serviceUrl = r.update.serviceUrl;
+    again.retryPauseMs = 100;
+    r.server.answerPath(kPackage, harness::httpAnswer(200, next));
+    again.start(1, r.folder);
+    const auto start = std::chrono::steady_clock::now();
+    while (again.running() && std::chrono::steady_clock::now() - start < std::chrono::seconds(20))
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(again.stop(0));
+    EXPECT_EQ(again.state(), TLauncherUpdate::State::Installed);
+    EXPECT_EQ(r.requestsFor(kPackage), 2);
+    EXPECT_EQ(harness::readFile(r.folder + "/launcher.dat"), "<HEADER>\r\nHEADERVARS|2\r\nVERSION|2\r\n");
+    EXPECT_EQ(harness::readFile(r.folder + "/icons/game.png"), std::string(50000, 'g'));
+    EXPECT_EQ(harness::readFile(r.folder + "/package.zip"), next);
   }
 }
 

@@ -32,4 +32,18 @@ bool writeRgbPng(const std::string& path, const TPixmap& pixmap);
 bool writeJpeg(const std::string& path, const TPixmap& pixmap, int quality = 95,
                bool progressive = false);
 
+// A disk that takes no file larger than bytes, for this process's writes while it lives:
+// a write past it fails as on a full disk, for root too.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(unsigned long long bytes);
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  unsigned long long oldSoft_ = 0;
+  void (*oldHandler_)(int) = nullptr;
+};
+
 }  // namespace harness
