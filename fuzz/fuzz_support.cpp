@@ -66,6 +66,23 @@ const std::string& scratchFolder() {
   return scratch.path;
 }
 
+void usePlayerFolders() {
+  const std::string player = scratchFolder() + "/player";
+  globals().makerFolder = player + "/Orvanta";
+  globals().dataFolder = player + "/Orvanta/Tarnwick";
+  globals().productFolder = "Tarnwick";
+  std::error_code ignored;
+  fs::create_directories(globals().dataFolder + "/Data", ignored);
+  fs::create_directories(globals().dataFolder + "/Profiles", ignored);
+}
+
+void writeFile(const std::string& path, const std::uint8_t* data, std::size_t size) {
+  std::error_code ignored;
+  fs::create_directories(fs::path(path).parent_path(), ignored);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
 std::string writeInput(const std::string& name, const std::uint8_t* data, std::size_t size) {
   const std::string path = scratchFolder() + "/" + name;
   std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -16,6 +16,11 @@ const std::string& gameFolder();
 // A folder of this process's own, removed at exit. Inside it "data", "gfx" and "txt" lead
 // to the installation folder's, so paths an input names resolve as they do in the game.
 const std::string& scratchFolder();
+// Points the game's data folder and maker folder at plain folders of the scratch folder
+// (no link in them), for the targets that read and save the player's own files.
+void usePlayerFolders();
+// Writes bytes to path, replacing the file (folders made).
+void writeFile(const std::string& path, const std::uint8_t* data, std::size_t size);
 // Writes the input to name inside the scratch folder and gives the whole path.
 std::string writeInput(const std::string& name, const std::uint8_t* data, std::size_t size);
 

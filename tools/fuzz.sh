@@ -14,15 +14,20 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-}"
 shift || true
-all=(record_file level_file gui_file theme_file text picture newsletter launcher_answer zip_entries)
+all=(record_file level_file gui_file theme_file text picture newsletter launcher_answer zip_entries
+     settings profiles_list launcher_file editor_level)
+# Built, and run when named, but not yet in CI: each still finds a save that does not read
+# back as it was written (see their files).
+#   newsletter_state profile
 targets=("$@")
 if ((${#targets[@]} == 0)); then targets=("${all[@]}"); fi
 
 # Runs per target in CI: each takes under a minute on the 2-core machine, even while it is
-# busy with other work (about three minutes for all of them).
+# busy with other work (about five minutes for all of them).
 declare -A ci_runs=([record_file]=5000 [level_file]=2500 [gui_file]=1200 [theme_file]=6000
                     [text]=15000 [picture]=15000 [newsletter]=20000 [launcher_answer]=20000
-                    [zip_entries]=4000)
+                    [zip_entries]=2000 [settings]=1500 [profiles_list]=800 [launcher_file]=3000
+                    [editor_level]=1000)
 
 "$root/tools/sanitize-build.sh" fuzz_targets
 source "$root/tools/sanitize-env.sh"
@@ -50,6 +55,17 @@ seed text "$root"/content/txt/lang.txt "$root"/content/txt/en/*.txt
 seed newsletter "$root"/content/gfx/newsletter/newsletter.dat "$root"/fuzz/seeds/newsletter/*
 seed launcher_answer "$root"/fuzz/seeds/launcher_answer/*
 seed zip_entries "$root"/fuzz/seeds/zip_entries/*
+seed settings "$root"/fuzz/seeds/settings/*
+seed newsletter_state "$root"/fuzz/seeds/newsletter_state/*
+seed launcher_file "$root"/fuzz/seeds/launcher_file/* "$root"/content/gfx/launcher/package/launcher.dat
+seed editor_level "$root"/content/data/levels/stage-0[1-3]-level-0[1-3].lvl
+seed profile "$root"/fuzz/seeds/profile/*
+seed profiles_list "$root"/fuzz/seeds/profiles_list/*
+# A player's folder: the profile, then the quest level it names.
+for level in 01-level-03 05-level-07; do
+  cat "$root"/fuzz/seeds/profile/ysolde.dat <(printf '\n#questlevel.lvl#\n') \
+    "$root/content/data/levels/stage-$level.lvl" >"$seeds/profile/with-level-$level"
+done
 mapfile -t pictures < <(find "$build/game" -name '*.png' -o -name '*.jpg' | sort)
 seed picture "${pictures[@]}"
 

@@ -38,6 +38,29 @@ void parseLauncherAnswer(const std::string& line, TLauncherAnswer& answer) {
   if (items.size() > 2) answer.url = items[2];
 }
 
+TLauncherDecision decideLauncherUpdate(bool reached, const std::string& answerText, int localVersion) {
+  using Action = TLauncherDecision::Action;
+  TLauncherAnswer answer;
+  if (reached) parseLauncherAnswer(lastNonEmptyLine(answerText), answer);
+  TLauncherDecision decision;
+  decision.version = answer.version;
+  if (answer.checkWord != TLauncherAnswer::kCheckWord) {
+    decision.action = reached ? Action::UpToDate : Action::Failed;
+    decision.note = "Ciag kontrolny sie nie zgadza! (ODCZYTANY: \"" + answer.checkWord + "\")";
+  } else if (answer.version <= localVersion) {
+    decision.action = Action::UpToDate;
+    decision.note = "Wersja ostatnio pobrana jest dostatecznie swierza! ( WARTOSC ODCZYTANA: " +
+                    std::to_string(answer.version) + ")";
+  } else if (!isOpenableURL(answer.url)) {
+    decision.action = Action::Failed;
+    decision.note = "The launcher service named no package to download";
+  } else {
+    decision.action = Action::Download;
+    decision.url = answer.url;
+  }
+  return decision;
+}
+
 // ---- the thread -------------------------------------------------------------------------
 
 struct TLauncherUpdate::Shared {
@@ -88,21 +111,11 @@ State runUpdate(const Job& job, TLauncherUpdate::Shared& shared) {
   check.cancel = &shared.cancel;
   const THttpResponse checked = httpRequest(check);
   if (shared.cancel) return State::Stopped;
-  TLauncherAnswer answer;
-  if (checked.ok()) parseLauncherAnswer(lastNonEmptyLine(checked.headers + checked.body), answer);
-  else note("Launcher service not reached: " + checked.error);
-  if (answer.checkWord != TLauncherAnswer::kCheckWord) {
-    note("Ciag kontrolny sie nie zgadza! (ODCZYTANY: \"" + answer.checkWord + "\")");
-    return checked.ok() ? State::UpToDate : State::Failed;
-  }
-  if (answer.version <= job.localVersion) {
-    note("Wersja ostatnio pobrana jest dostatecznie swierza! ( WARTOSC ODCZYTANA: " + std::to_string(answer.version) + ")");
-    return State::UpToDate;
-  }
-  if (!isOpenableURL(answer.url)) {
-    note("The launcher service named no package to download");
-    return State::Failed;
-  }
+  if (!checked.ok()) note("Launcher service not reached: " + checked.error);
+  const TLauncherDecision decision = decideLauncherUpdate(checked.ok(), checked.headers + checked.body, job.localVersion);
+  if (!decision.note.empty()) note(decision.note);
+  if (decision.action == TLauncherDecision::Action::UpToDate) return State::UpToDate;
+  if (decision.action == TLauncherDecision::Action::Failed) return State::Failed;
 
   // Download it under a fixed name, whatever the address calls it.
   set(State::Downloading);
@@ -116,7 +129,7 @@ State runUpdate(const Job& job, TLauncherUpdate::Shared& shared) {
   THttpResponse downloaded;
   for (int attempt = 1; attempt <= job.downloadAttempts; ++attempt) {
     THttpRequest get;
-    get.url = answer.url;
+    get.url = decision.url;
     get.connectTimeoutMs = job.connectTimeoutMs;
     get.timeoutMs = job.downloadTimeoutMs;
     get.maxBytes = static_cast<std::size_t>(job.maxPackageBytes);

@@ -24,6 +24,17 @@ struct TLauncherAnswer {
 // Reads an answer line over earlier values: items the line lacks keep theirs.
 void parseLauncherAnswer(const std::string& line, TLauncherAnswer& answer);
 
+// What the update does with the service's answer (the headers and body it sent, or
+// reached false when it could not be asked).
+struct TLauncherDecision {
+  enum class Action { UpToDate, Failed, Download };
+  Action action = Action::Failed;
+  int version = 0;  // the newest version the service named
+  std::string url;  // the package's address, for Download
+  std::string note;  // the line for the log; "" for none
+};
+TLauncherDecision decideLauncherUpdate(bool reached, const std::string& answerText, int localVersion);
+
 class TLauncherUpdate {
  public:
   enum class State { Idle, Checking, Downloading, Unpacking, UpToDate, Installed, Failed, Stopped };

@@ -228,9 +228,22 @@ class DamagedContent : public ::testing::Test {
     return chosen;
   }
 
+  // TARNWICK_DAMAGED_SAMPLE=n narrows a sweep to n of its files, spread evenly from the
+  // first to the last: the sanitizer pass runs such a sample, the normal pass every file.
+  static std::vector<std::string> sample(const std::vector<std::string>& files) {
+    const char* given = std::getenv("TARNWICK_DAMAGED_SAMPLE");
+    const int n = given ? str::toInt(given) : 0;
+    if (n <= 0 || static_cast<std::size_t>(n) >= files.size()) return files;
+    std::vector<std::string> chosen;
+    for (int k = 0; k < n; ++k)
+      chosen.push_back(files[n == 1 ? 0 : static_cast<std::size_t>(k) * (files.size() - 1) / static_cast<std::size_t>(n - 1)]);
+    std::printf("A sample of %d of the sweep's %zu files (TARNWICK_DAMAGED_SAMPLE)\n", n, files.size());
+    return chosen;
+  }
+
   // Starts with the file missing, then cut to half its length; the file is put back.
-  static void startWithEachDamaged(const std::vector<std::string>& files) {
-    for (const std::string& rel : files) {
+  static void startWithEachDamaged(const std::vector<std::string>& all) {
+    for (const std::string& rel : sample(all)) {
       const std::string path = *copy_ + "/" + rel;
       const std::string bytes = harness::readFile(path);
       for (const bool truncated : {false, true}) {
