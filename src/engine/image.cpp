@@ -127,14 +127,19 @@ void jpegMessage(j_common_ptr cinfo, int level) {
 
 void jpegSilent(j_common_ptr) {}
 
-bool decodeJPEG(const std::vector<unsigned char>& data, TPixmap& out) {
-  jpeg_decompress_struct cinfo;
-  JpegError err;
+// The decoder's errors jump back to the caller's setjmp; its warnings only mark a cut file.
+void useJpegErrors(jpeg_decompress_struct& cinfo, JpegError& err) {
   cinfo.err = jpeg_std_error(&err.mgr);
   err.mgr.error_exit = jpegFail;
   err.mgr.emit_message = jpegMessage;
   err.mgr.output_message = jpegSilent;
   err.truncated = false;
+}
+
+bool decodeJPEG(const std::vector<unsigned char>& data, TPixmap& out) {
+  jpeg_decompress_struct cinfo;
+  JpegError err;
+  useJpegErrors(cinfo, err);
   TPixmap pixmap;
   if (setjmp(err.jump)) {
     jpeg_destroy_decompress(&cinfo);
@@ -172,11 +177,7 @@ bool decodeJPEG(const std::vector<unsigned char>& data, TPixmap& out) {
 bool jpegSize(const std::vector<unsigned char>& data, unsigned& w, unsigned& h) {
   jpeg_decompress_struct cinfo;
   JpegError err;
-  cinfo.err = jpeg_std_error(&err.mgr);
-  err.mgr.error_exit = jpegFail;
-  err.mgr.emit_message = jpegMessage;
-  err.mgr.output_message = jpegSilent;
-  err.truncated = false;
+  useJpegErrors(cinfo, err);
   if (setjmp(err.jump)) {
     jpeg_destroy_decompress(&cinfo);
     return false;
