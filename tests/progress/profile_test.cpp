@@ -399,10 +399,11 @@ TEST_F(ProfileTest, ADamagedOrMissingListIsRebuiltFromThePlayersFolders) {
     testing::internal::GetCapturedStderr();
     testing::internal::GetCapturedStdout();
 
-    for (const auto& [name, stage, score] : {std::tuple{"Anna", 5, 1234}, std::tuple{"PLAYER", 3, 9999}}) {
+    for (const auto& [who, stage, score] : {std::tuple{"Anna", 5, 1234}, std::tuple{"PLAYER", 3, 9999}}) {
+      const std::string name = who;
       SCOPED_TRACE(name);
       const auto& all = profileManager().profiles;
-      const auto found = std::find_if(all.begin(), all.end(), [&](const ProfilePtr& p) { return p->name == name; });
+      const auto found = std::find_if(all.begin(), all.end(), [&name](const ProfilePtr& p) { return p->name == name; });
       ASSERT_NE(found, all.end()) << "back on the list";
       EXPECT_EQ((*found)->stageID, stage);
       EXPECT_EQ((*found)->score, score);
