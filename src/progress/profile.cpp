@@ -2,12 +2,12 @@
 #include "progress/profile.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <regex>
 
 #include "core/globals.h"
 #include "data/record_file.h"
@@ -48,10 +48,17 @@ int listCount(const TRCMFile& file, const std::string& key, const std::string& p
 int catalogueBound(std::size_t held) { return held > 0 ? static_cast<int>(held) : kMaxListEntries; }
 
 // The quest level files a profile's folder may hold: the old fixed name, or one numbered
-// per save.
+// per save. Plain string checks, no static pattern: the profile is saved from an exit
+// handler, which can run after such a static is destroyed.
 bool isLevelFileName(const std::string& name) {
-  static const std::regex pattern("questlevel(-[0-9a-f]{16})?\\.lvl");
-  return std::regex_match(name, pattern);
+  if (name == "questlevel.lvl") return true;
+  const std::string head = "questlevel-", tail = ".lvl";
+  if (name.size() != head.size() + 16 + tail.size()) return false;
+  if (name.compare(0, head.size(), head) != 0 || name.compare(name.size() - tail.size(), tail.size(), tail) != 0)
+    return false;
+  for (std::size_t i = head.size(); i < head.size() + 16; ++i)
+    if (!std::isdigit(static_cast<unsigned char>(name[i])) && (name[i] < 'a' || name[i] > 'f')) return false;
+  return true;
 }
 
 // A level's file name from its text (64-bit FNV-1a): a level saved again unchanged keeps its
