@@ -87,12 +87,23 @@ void TMouse::update() {
   vx = px - x;
   vy = py - y;
 
+  const bool keys = navigatingByKeys();
+  if (keys != hiddenForKeys) {
+    hiddenForKeys = keys;
+    if (keys) {
+      systemShownBeforeKeys = mouseShown();
+      if (systemShownBeforeKeys) hideMouse();
+    } else if (systemShownBeforeKeys) {
+      showMouse();
+    }
+  }
+
   if (cur) cur->update();
 }
 
 void TMouse::draw() const {
   setBlend(BLEND_ALPHA);
-  if (_v != 0 && cur) cur->draw(static_cast<float>(x), static_cast<float>(y));
+  if (_v != 0 && cur && !hiddenForKeys) cur->draw(static_cast<float>(x), static_cast<float>(y));
 }
 
 void TMouse::show() { _v = 1; }

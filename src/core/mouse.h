@@ -40,6 +40,9 @@ class TMouse {
   int middleHit = 0;
   int middleHold = 0;
   int _v = 1;  // the custom cursor is drawn
+  // Played by keys: no pointer is shown; the system's comes back as it was.
+  bool hiddenForKeys = false;
+  bool systemShownBeforeKeys = false;
   std::shared_ptr<TCursor> cur;
   ImagePtr point;
   int _leftHolded = 0;

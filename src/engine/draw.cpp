@@ -250,6 +250,10 @@ bool ensureVideo() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
+  // Pads play as keys (engine/input); one that is there already arrives as an added device.
+  // Without pad support the game plays on by mouse and keys.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    std::fprintf(stderr, "Pads not available: %s\n", SDL_GetError());
   return true;
 }
 

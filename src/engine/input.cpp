@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <deque>
+#include <vector>
 
 #include "engine/internal.h"
 #include "engine/text.h"
@@ -21,7 +23,19 @@ struct InputState {
   bool suspended = false;
   bool terminate = false;
   bool minimized = false;
+  // Played by keys or a pad since the pointer last moved: the focus shows, the pointer not.
+  bool navigating = false;
 } g_input;
+
+// Keys a player holds to move on: held, they repeat as hits.
+bool repeatsAsHit(int code) {
+  return code == key::LEFT || code == key::RIGHT || code == key::UP || code == key::DOWN || code == key::TAB;
+}
+
+// Keys that move or press the focus (and a pad's every button): they show it.
+bool navigationKey(int code) {
+  return repeatsAsHit(code) || code == key::ENTER || code == key::SPACE || code == key::ESCAPE;
+}
 
 // Windows virtual-key number for a key, 0 for keys the game never asks about.
 int virtualKey(SDL_Keycode sym) {
@@ -115,7 +129,8 @@ int genericKey(int code) {
 
 void setKey(int code, bool down, bool repeat) {
   if (code <= 0 || code >= key::COUNT) return;
-  if (down && !repeat) ++g_input.hits[static_cast<size_t>(code)];
+  if (down && (!repeat || repeatsAsHit(code))) ++g_input.hits[static_cast<size_t>(code)];
+  if (down && navigationKey(code)) g_input.navigating = true;
   g_input.down[static_cast<size_t>(code)] = down;
 }
 
@@ -148,8 +163,105 @@ Uint8 sdlButton(int button) {
   }
 }
 
+// Pads ------------------------------------------------------------------------------------
+// A pad plays as the keys: the d-pad and the left stick are the arrows, A is Enter, B is
+// Escape (back), X draws (D), Y undoes (Z), Start opens the menu (Escape). Held directions
+// repeat like a held key.
+
+constexpr int kStickDeadZone = 16000;
+constexpr Uint64 kRepeatDelayMs = 400, kRepeatEveryMs = 110;
+
+int padKey(int button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return key::LEFT;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return key::RIGHT;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return key::UP;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return key::DOWN;
+    case SDL_CONTROLLER_BUTTON_A: return key::ENTER;
+    case SDL_CONTROLLER_BUTTON_B: return key::ESCAPE;
+    case SDL_CONTROLLER_BUTTON_X: return 'D';
+    case SDL_CONTROLLER_BUTTON_Y: return 'Z';
+    case SDL_CONTROLLER_BUTTON_START: return key::ESCAPE;
+    default: return 0;
+  }
+}
+
+struct PadState {
+  std::vector<SDL_GameController*> open;
+  // The direction each stick axis holds (-1, 0, 1), and the held direction's repeat time.
+  int stickX = 0, stickY = 0;
+  int heldKey = 0;
+  Uint64 nextRepeat = 0;
+} g_pads;
+
+void holdDirection(int code, bool down) {
+  if (down) {
+    g_pads.heldKey = code;
+    g_pads.nextRepeat = SDL_GetTicks64() + kRepeatDelayMs;
+  } else if (g_pads.heldKey == code) {
+    g_pads.heldKey = 0;
+  }
+}
+
+void padButton(int button, bool down) {
+  const int code = padKey(button);
+  if (code == 0) return;
+  setKey(code, down, false);
+  if (down) g_input.navigating = true;
+  if (repeatsAsHit(code)) holdDirection(code, down);
+}
+
+void stickAxis(int axis, int value) {
+  const int direction = value > kStickDeadZone ? 1 : value < -kStickDeadZone ? -1 : 0;
+  int& held = axis == SDL_CONTROLLER_AXIS_LEFTX ? g_pads.stickX : g_pads.stickY;
+  if (direction == held) return;
+  const int negative = axis == SDL_CONTROLLER_AXIS_LEFTX ? key::LEFT : key::UP;
+  const int positive = axis == SDL_CONTROLLER_AXIS_LEFTX ? key::RIGHT : key::DOWN;
+  if (held != 0) {
+    setKey(held < 0 ? negative : positive, false, false);
+    holdDirection(held < 0 ? negative : positive, false);
+  }
+  held = direction;
+  if (held != 0) {
+    setKey(held < 0 ? negative : positive, true, false);
+    g_input.navigating = true;
+    holdDirection(held < 0 ? negative : positive, true);
+  }
+}
+
+void repeatHeldDirection() {
+  if (g_pads.heldKey == 0 || SDL_GetTicks64() < g_pads.nextRepeat) return;
+  ++g_input.hits[static_cast<size_t>(g_pads.heldKey)];
+  g_pads.nextRepeat = SDL_GetTicks64() + kRepeatEveryMs;
+}
+
+void padAdded(int deviceIndex) {
+  if (!SDL_IsGameController(deviceIndex)) return;
+  if (SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex)) g_pads.open.push_back(pad);
+}
+
+void padRemoved(SDL_JoystickID id) {
+  for (auto it = g_pads.open.begin(); it != g_pads.open.end(); ++it) {
+    if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(*it)) != id) continue;
+    SDL_GameControllerClose(*it);
+    g_pads.open.erase(it);
+    break;
+  }
+  // Whatever it held is let go.
+  for (int code : {key::LEFT, key::RIGHT, key::UP, key::DOWN}) setKey(code, false, false);
+  g_pads.stickX = g_pads.stickY = g_pads.heldKey = 0;
+}
+
 void handle(const SDL_Event& e) {
   switch (e.type) {
+    case SDL_CONTROLLERDEVICEADDED: padAdded(e.cdevice.which); break;
+    case SDL_CONTROLLERDEVICEREMOVED: padRemoved(e.cdevice.which); break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: padButton(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN); break;
+    case SDL_CONTROLLERAXISMOTION:
+      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+        stickAxis(e.caxis.axis, e.caxis.value);
+      break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       const bool down = e.type == SDL_KEYDOWN;
@@ -167,6 +279,9 @@ void handle(const SDL_Event& e) {
         if (c >= 32) g_input.chars.push_back(c);
       break;
     case SDL_MOUSEMOTION:
+      // A warp's own motion lands where the pointer already is: only a real move ends
+      // playing by keys.
+      if (e.motion.x != g_input.mouseX || e.motion.y != g_input.mouseY) g_input.navigating = false;
       g_input.mouseX = e.motion.x;
       g_input.mouseY = e.motion.y;
       break;
@@ -175,6 +290,7 @@ void handle(const SDL_Event& e) {
       const int button = gameButton(e.button.button);
       if (button == 0) break;
       const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+      if (down) g_input.navigating = false;
       if (down) ++g_input.buttonHits[static_cast<size_t>(button)];
       g_input.buttons[static_cast<size_t>(button)] = down;
       g_input.mouseX = e.button.x;
@@ -224,7 +340,15 @@ void pollSystem() {
   if (!videoReady()) return;
   SDL_PumpEvents();
   drain();
+  repeatHeldDirection();
 }
+
+bool navigatingByKeys() {
+  drain();
+  return g_input.navigating;
+}
+
+void stopNavigatingByKeys() { g_input.navigating = false; }
 
 bool keyDown(int code) {
   drain();
@@ -389,4 +513,59 @@ void injectQuit() {
   SDL_Event e{};
   e.type = SDL_QUIT;
   push(e);
+}
+
+// The virtual pad ------------------------------------------------------------------------
+
+namespace {
+SDL_Joystick* g_virtualPad = nullptr;
+int g_virtualPadIndex = -1;
+
+static_assert(pad::A == SDL_CONTROLLER_BUTTON_A && pad::START == SDL_CONTROLLER_BUTTON_START &&
+              pad::LEFT == SDL_CONTROLLER_BUTTON_DPAD_LEFT && pad::LEFT_Y == SDL_CONTROLLER_AXIS_LEFTY);
+
+// The pad's events are made as it is polled, and reach the queue with the next pump.
+void pumpVirtualPad() {
+  SDL_JoystickUpdate();
+  SDL_PumpEvents();
+}
+}  // namespace
+
+bool attachVirtualPad() {
+  if (g_virtualPad) return true;
+  if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER) && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return false;
+  SDL_VirtualJoystickDesc desc{};
+  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+  desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+  desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+  desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
+  desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
+  desc.name = "Test pad";
+  g_virtualPadIndex = SDL_JoystickAttachVirtualEx(&desc);
+  if (g_virtualPadIndex < 0) return false;
+  g_virtualPad = SDL_JoystickOpen(g_virtualPadIndex);
+  pumpVirtualPad();
+  return g_virtualPad != nullptr;
+}
+
+void pressVirtualPad(int button, bool down) {
+  if (!g_virtualPad) return;
+  SDL_JoystickSetVirtualButton(g_virtualPad, button, down ? SDL_PRESSED : SDL_RELEASED);
+  pumpVirtualPad();
+}
+
+void moveVirtualPadStick(int axis, int value) {
+  if (!g_virtualPad) return;
+  SDL_JoystickSetVirtualAxis(g_virtualPad, axis, static_cast<Sint16>(std::clamp(value, -32768, 32767)));
+  pumpVirtualPad();
+}
+
+void detachVirtualPad() {
+  if (!g_virtualPad) return;
+  SDL_JoystickClose(g_virtualPad);
+  g_virtualPad = nullptr;
+  SDL_JoystickDetachVirtual(g_virtualPadIndex);
+  g_virtualPadIndex = -1;
+  SDL_PumpEvents();
 }

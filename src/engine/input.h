@@ -9,7 +9,7 @@ constexpr int BACKSPACE = 8, TAB = 9, ENTER = 13, SHIFT = 16, CONTROL = 17, ALT 
 constexpr int ESCAPE = 27, SPACE = 32, PAGEUP = 33, PAGEDOWN = 34, END = 35, HOME = 36;
 constexpr int LEFT = 37, UP = 38, RIGHT = 39, DOWN = 40, INSERT = 45, DEL = 46;
 constexpr int K0 = 48, A = 65, Z = 90, LWIN = 91, RWIN = 92, NUM0 = 96;
-constexpr int F1 = 112, F3 = 114, F4 = 115, F11 = 122, F12 = 123;
+constexpr int F1 = 112, F2 = 113, F3 = 114, F4 = 115, F11 = 122, F12 = 123;
 constexpr int LSHIFT = 160, RSHIFT = 161, LCONTROL = 162, RCONTROL = 163, LALT = 164, RALT = 165;
 constexpr int COUNT = 256;
 }  // namespace key
@@ -40,6 +40,12 @@ bool mouseShown();
 // Puts the pointer at a window position, as if the player had moved it there.
 void moveMouse(int x, int y);
 
+// Whether the player is playing by keys or a pad: since the last key that moves or presses
+// a focus, with no pointer move or click after it. Screens show their focus only then.
+bool navigatingByKeys();
+// Ends it, as a pointer move would (a screen that takes the pointer back).
+void stopNavigatingByKeys();
+
 // True while the window is in the background.
 bool appSuspended();
 // True once after the window was asked to close.
@@ -57,3 +63,15 @@ void injectMouseButton(int button, bool down);
 void injectWheel(int dy);
 void injectFocus(bool focused);
 void injectQuit();
+
+// A pad's buttons and stick axes, numbered as the game controller interface numbers them.
+namespace pad {
+constexpr int A = 0, B = 1, X = 2, Y = 3, START = 6, UP = 11, DOWN = 12, LEFT = 13, RIGHT = 14;
+constexpr int LEFT_X = 0, LEFT_Y = 1;
+}  // namespace pad
+// A virtual pad for tests, plugged in as a player's would be (false when the system has no
+// pad support); pressed and moved through the pad's own events; unplugged.
+bool attachVirtualPad();
+void pressVirtualPad(int button, bool down);
+void moveVirtualPadStick(int axis, int value);
+void detachVirtualPad();

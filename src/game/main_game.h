@@ -22,6 +22,8 @@
 bool tableClicked();
 
 class TImageFont;
+class TSword;
+using SwordPtr = std::shared_ptr<TSword>;
 
 class TMainGame : public TEkran {
  public:
@@ -65,6 +67,12 @@ class TMainGame : public TEkran {
   int recordedTotal = 0;
   // An undo asked for while a move was still landing; it runs as soon as it can.
   bool undoPending = false;
+  // Play by keys: the focus rests on a face-up table card, the deck or an owned sword.
+  // Where it last stood, so it can follow the play when its card leaves.
+  CardPtr focusCard;
+  SwordPtr focusSword;
+  bool focusDeck = false;
+  float focusX = 0, focusY = 0;
 
   // Head-up display ----------------------------------------------------------------------
   ImagePtr guiMenu, guiCash, guiDrive;  // stage-name, cash and multiplier panels
@@ -121,6 +129,13 @@ class TMainGame : public TEkran {
   // A sword card uncovered on the table, or drawn from the deck (fromDeck).
   void pickSword(TCard& card, bool fromDeck = false);
   void useCard(const CardPtr& card);
+  // What a click on the deck does: the next card, or the end of the hand.
+  void drawFromDeck();
+  // Arrows, Enter, Space and D at the table; the ring round the focus.
+  void _update_keys();
+  void _drawKeyFocus();
+  // Drops the focus (a new deal); the next key finds a playable card.
+  void resetKeyFocus();
   void _update_cardOver();
   void _update_deckCardOver();
   void _update_deckOver();

@@ -45,6 +45,7 @@ void TMainGame::draw() {
   _drawSpot();
   _drawSwords();
   drawFlights();
+  _drawKeyFocus();
   drawStandards();
   _drawEndDrive();
   drawCaptions();

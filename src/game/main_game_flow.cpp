@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/delta_time.h"
+#include "core/globals.h"
 #include "core/frame_times.h"
 #include "core/mouse.h"
 #include "engine/clock.h"
@@ -140,6 +141,7 @@ void TMainGame::_prepareSelf() {
 }
 
 void TMainGame::prepare() {
+  resetKeyFocus();
   if (!level) return;
   _prepareBegin();
   if (level->spot.empty()) _prepareDeckCard();
@@ -188,7 +190,7 @@ void TMainGame::finish() {
   liveRotParts().clear();
   globalSnd().hideMusic();
   // A developer holding D keeps the table until the key is let go.
-  while (keyDown('D') && !appTerminate()) pollSystem();
+  while (globals().cheats && keyDown('D') && !appTerminate()) pollSystem();
 }
 
 void TMainGame::goMenu() {
@@ -301,6 +303,7 @@ void TMainGame::_update_STATE_normal() {
   _update_cardOver();
   _update_deckOver();
   updateSwords(*this);
+  _update_keys();
   _update_time();
   _update_hint();
   _update_objectives();

@@ -126,6 +126,8 @@ void TMainGame::_setupGFX() {
   }
   deckHolder = guiDeckHolder[1];
   Gui = loadGui(root() + dir + "mainGame.gui");
+  // The arrows move over the cards here; the menu and undo have their own keys.
+  Gui->keyFocus = 0;
   id = "MAIN-GAME";
 }
 

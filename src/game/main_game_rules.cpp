@@ -289,20 +289,7 @@ void TMainGame::_update_deckOver() {
     deckCardOver = 0;
     dDeckAlpha = 0;
   }
-  if (deckOver && tableClicked() && gap(clickTime, now()) > kDeckClickGap) {
-    clickTime = now();
-    const TProfile& profile = currentProfile();
-    const bool stage1Level2 = profile.stageID == 1 && profile.levelID == 2;
-    if (stage1Level2 && !goodCards.empty()) {
-      kartaPominieta = 1;
-    } else if (level->deck.empty() && level->driveN > MIN_LONG_DRIVE) {
-      LongDrive_end();
-    } else if (dEndCAlpha != 0) {
-      dEndCAlpha = 0;  // the card comes once the combo marker has faded (_updateGUI)
-    } else {
-      addDeckCard();
-    }
-  }
+  if (deckOver && tableClicked()) drawFromDeck();
   approach(deckAlpha, dDeckAlpha, 0.02f);
   dDeckOverA = 0;
   if (deckOver) {
@@ -312,6 +299,22 @@ void TMainGame::_update_deckOver() {
     if (!(haveItem("HINT") && anyPlayable)) dDeckOverA = 1;
   }
   approach(deckOverA, dDeckOverA, 0.1f);
+}
+
+void TMainGame::drawFromDeck() {
+  if (!level || gap(clickTime, now()) <= kDeckClickGap) return;
+  clickTime = now();
+  const TProfile& profile = currentProfile();
+  const bool stage1Level2 = profile.stageID == 1 && profile.levelID == 2;
+  if (stage1Level2 && !goodCards.empty()) {
+    kartaPominieta = 1;
+  } else if (level->deck.empty() && level->driveN > MIN_LONG_DRIVE) {
+    LongDrive_end();
+  } else if (dEndCAlpha != 0) {
+    dEndCAlpha = 0;  // the card comes once the combo marker has faded (_updateGUI)
+  } else {
+    addDeckCard();
+  }
 }
 
 void TMainGame::addDeckCard() {
@@ -489,13 +492,12 @@ bool TMainGame::undoLast() { return undoLastEvent(); }
 void TMainGame::_controlKEYBOARD() {
   // Escape opens the in-game menu, like the table's menu button.
   if (keyHit(key::ESCAPE) && wynik.empty()) goMenu();
-  // Ctrl+Z and Backspace do what the undo button does.
-  const bool control = keyDown(key::LCONTROL) || keyDown(key::RCONTROL);
-  if ((control && keyHit('Z')) || keyHit(key::BACKSPACE)) undo();
+  // Z (with Ctrl or without) and Backspace do what the undo button does.
+  if (keyHit('Z') || keyHit(key::BACKSPACE)) undo();
   if (!globals().cheats || !level) return;
   if (keyHit(key::F3)) showFrameTimes = !showFrameTimes;
   if (keyHit('T')) zatrzas();
-  if (keyHit(key::SPACE)) prepare();
+  if (keyHit(key::F2)) prepare();
   if (keyHit(key::F1)) {
     wynik = "RESTART-LEVEL";
     dFade = 1;
@@ -514,7 +516,6 @@ void TMainGame::_controlKEYBOARD() {
     level->columns.clear();
     END_LEVEL();
   }
-  if (!control && keyHit('Z')) undoLast();
   for (int n = 0; n < 6; ++n)
     if (keyHit('1' + n)) level->setRewers(n);
 }

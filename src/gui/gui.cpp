@@ -5,12 +5,14 @@
 
 #include "core/globals.h"
 #include "core/mouse.h"
+#include "engine/clock.h"
 #include "engine/draw.h"
 #include "engine/files.h"
 #include "engine/input.h"
 #include "engine/text.h"
 #include "gui/bar.h"
 #include "gui/button.h"
+#include "gui/focus.h"
 #include "gui/gui_text.h"
 #include "gui/text.h"
 #include "gui/text_entry.h"
@@ -18,6 +20,9 @@
 #include "sound/global_snd.h"
 
 namespace {
+
+// The GUI whose update last looked at the keys: the one on top.
+const TGui* g_keyGui = nullptr;
 
 // The folder part of a path ("" for a bare file name).
 std::string folderOf(const std::string& path) {
@@ -194,7 +199,57 @@ void TGui::update() {
     reload();
   if (!_over.empty())
     if (TMouse* mouse = gMouse()) mouse->setCursor("over");
+  _updateKeyFocus();
   if (!_clicked.empty()) globalSnd().click();
+}
+
+bool TGui::focusable(const TGuiObject& o) {
+  return o._class == GUI_BUTTON && o._v && o._a && o._alpha >= 0.5f && o.dim->x2 > o.dim->x1 && !o._id.empty();
+}
+
+std::vector<GuiObjectPtr> TGui::focusableItems() const {
+  std::vector<GuiObjectPtr> items;
+  for (const GuiObjectPtr& o : _listaObiektow)
+    if (focusable(*o)) items.push_back(o);
+  return items;
+}
+
+void TGui::_updateKeyFocus() {
+  if (keyFocus == 0) return;
+  g_keyGui = this;
+  const std::vector<GuiObjectPtr> items = focusableItems();
+  if (items.empty()) return;  // the keys stay for the screen
+  int at = -1;
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (str::equalsIgnoreCase(items[i]->_id, _focused)) at = static_cast<int>(i);
+  const int count = static_cast<int>(items.size());
+  int next = at;
+  if (keyHit(key::TAB) > 0) next = at < 0 ? 0 : (at + (keyDown(key::SHIFT) ? count - 1 : 1)) % count;
+  if (keyFocus == 2) {
+    std::vector<TFocusBox> boxes;
+    for (const GuiObjectPtr& o : items) boxes.push_back({o->dim->x1, o->dim->y1, o->dim->x2, o->dim->y2});
+    const struct {
+      int code, dx, dy;
+    } kArrows[] = {{key::LEFT, -1, 0}, {key::RIGHT, 1, 0}, {key::UP, 0, -1}, {key::DOWN, 0, 1}};
+    for (const auto& arrow : kArrows) {
+      if (keyHit(arrow.code) == 0) continue;
+      const int found = nextInDirection(boxes, next, arrow.dx, arrow.dy);
+      if (found >= 0) next = found;
+    }
+  }
+  // Played by keys, a screen opens with its first button focused; one with a text entry
+  // waits for Tab, so typing and Enter stay the entry's.
+  if (next < 0 && navigatingByKeys() && !typing && !hasTextEntry()) next = 0;
+  if (next < 0) return;
+  if (next != at && at >= 0) globalSnd().over();
+  _focused = items[static_cast<std::size_t>(next)]->_id;
+  if (navigatingByKeys() && _clicked.empty() && keyHit(key::ENTER) > 0) _clicked = _focused;
+}
+
+bool TGui::hasTextEntry() const {
+  for (const GuiObjectPtr& o : _listaObiektow)
+    if (o->_class == GUI_TEXT_ENTRY && o->_v && o->_a) return true;
+  return false;
 }
 
 void TGui::draw() {
@@ -202,6 +257,11 @@ void TGui::draw() {
     if (o->_v) o->draw(0, 0);
     setColor(255, 255, 255);
   }
+  // The ring only on the GUI that last took the keys, and only while they are in use.
+  if (g_keyGui != this || _focused.empty() || !navigatingByKeys()) return;
+  const GuiObjectPtr o = getItem(_focused);
+  if (!o || !focusable(*o)) return;
+  drawFocusRing({o->dim->x1, o->dim->y1, o->dim->x2, o->dim->y2}, millisecs(), o->_alpha);
 }
 
 void TGui::reload() { Load(_myPath); }

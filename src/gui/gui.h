@@ -67,6 +67,13 @@ class TGui {
   std::vector<GuiObjectPtr> _listaObiektow;  // file order: update and draw order
   std::string _clicked;  // object clicked this frame, "" none
   std::string _over;     // object under the mouse this frame, "" none
+  // Play by keys: Tab and Shift+Tab (and the arrows, at 2) move a focus over the active
+  // buttons, Enter presses the one focused. 0: the screen drives its own keys.
+  int keyFocus = 2;
+  std::string _focused;  // the object focused, "" none
+  // The screen takes typed text, Enter included: the focus waits for Tab, and Enter
+  // presses a button only once the focus is on it.
+  bool typing = false;
   ThemePtr _theme;       // not set by the loader
   std::string _url;      // not set by the loader
   std::string _myPath;   // absolute path of the file loaded (for reload)
@@ -91,6 +98,13 @@ class TGui {
   virtual void draw();
   // Builds everything again from the file (development aid).
   virtual void reload();
+  // Whether the focus may rest on an object: a button shown and active, not faded out.
+  static bool focusable(const TGuiObject& o);
+  // The objects the focus may rest on, in file order.
+  std::vector<GuiObjectPtr> focusableItems() const;
+  // Tab, the arrows and Enter, once the objects have seen the mouse.
+  virtual void _updateKeyFocus();
+  bool hasTextEntry() const;
   // Reads the file and appends its fonts, themes and objects (objects replace old ones).
   virtual void Load(const std::string& path);
   // Groups the tokens into declarations.

@@ -37,6 +37,7 @@ TEnterText::TEnterText() {
 void TEnterText::setup() {
   const std::string root = globals().contentRoot;
   Gui = loadGui(root + kDir + "enterText.gui");
+  Gui->typing = true;
   panel = loadCentredImage(std::string(kDir) + "panel.png");
   font = getFont(root + "gfx/fonts/serif.ttf", 24);
   font2 = getFont(root + "gfx/fonts/serif.ttf", 26);
@@ -155,8 +156,13 @@ void TEnterText::_controlKeyboard() {
   if (alpha != 1) return;
   const char32_t c = getChar();
   if (c == 0) return;
-  if (c == key::ENTER) goOk();
-  else if (c == key::ESCAPE) goCancel();
+  // Enter on a button Tab has reached is the button's.
+  if (c == key::ENTER) {
+    if (Gui && !Gui->_focused.empty() && navigatingByKeys()) return;
+    goOk();
+  } else if (c == key::ESCAPE) {
+    goCancel();
+  }
   else if (c == key::BACKSPACE) {
     std::u32string text = str::toU32(entry);
     if (!text.empty()) text.pop_back();
