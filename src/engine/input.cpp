@@ -533,6 +533,9 @@ void pumpVirtualPad() {
 
 bool attachVirtualPad() {
   if (g_virtualPad) return true;
+  // A headless window never has the keyboard's focus, and SDL holds back a pad's events
+  // from a window without it.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER) && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return false;
   SDL_VirtualJoystickDesc desc{};
   desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;

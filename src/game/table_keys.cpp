@@ -136,6 +136,12 @@ void TMainGame::_update_keys() {
     case Kind::Deck: drawFromDeck(); break;
     case Kind::Sword: useSword(*this, focused.sword); break;
   }
+  // What was played has left: the focus lets go of it now, and finds the next card from
+  // where it stood.
+  if (focusCard && !level->hasCard(*focusCard)) focusCard = nullptr;
+  if (focusSword && std::find(currentProfile().swords.begin(), currentProfile().swords.end(), focusSword) ==
+                        currentProfile().swords.end())
+    focusSword = nullptr;
 }
 
 void TMainGame::_drawKeyFocus() {

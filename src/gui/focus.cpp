@@ -26,20 +26,22 @@ void drawFocusRing(const TFocusBox& box, long ms, float alpha) {
   const float breath = 0.75f + 0.25f * std::sin(static_cast<float>(ms % 1600) / 1600.0f * 6.2831853f);
   setRotation(0);
   setScale(1, 1);
-  // A soft outer glow in amber, a lit gold edge, a pale inner line: layered like the
-  // table's own lights.
+  // A soft amber glow, a dark edge that holds against pale cards, a lit gold band and a
+  // pale highlight: layered like the table's own lights.
   struct Layer {
     float grow, width, a;
-    int r, g, b;
+    int r, g, b, blend;
   };
-  static constexpr Layer kLayers[] = {
-      {9, 7, 0.16f, 255, 150, 40}, {6, 4, 0.30f, 255, 180, 70}, {3, 2.5f, 0.85f, 255, 214, 120}, {1, 1, 0.7f, 255, 246, 214}};
-  setBlend(BLEND_LIGHT);
+  static constexpr Layer kLayers[] = {{11, 9, 0.35f, 255, 150, 40, BLEND_LIGHT},
+                                      {6, 5, 0.55f, 70, 36, 8, BLEND_ALPHA},
+                                      {5, 3.5f, 1.0f, 250, 190, 60, BLEND_ALPHA},
+                                      {5, 1.2f, 0.9f, 255, 244, 200, BLEND_ALPHA}};
   for (const Layer& l : kLayers) {
+    setBlend(l.blend);
     setLineWidth(l.width);
     setColor(l.r, l.g, l.b);
-    setAlpha(alpha * l.a * breath);
-    outline(box.x1 - l.grow, box.y1 - l.grow, box.x2 + l.grow, box.y2 + l.grow, 6 + l.grow / 2);
+    setAlpha(alpha * l.a * (l.blend == BLEND_LIGHT ? breath : 1.0f));
+    outline(box.x1 - l.grow, box.y1 - l.grow, box.x2 + l.grow, box.y2 + l.grow, 7 + l.grow / 2);
   }
   setLineWidth(1);
   setBlend(BLEND_ALPHA);
