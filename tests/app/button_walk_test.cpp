@@ -5,10 +5,13 @@
 // changed picture (a value, a toggle, a list moved). The walk goes from the title through
 // its dialogs, free play and the table's menu, back to the title, a new quest's story, map
 // and first level played to its end, the level end board with its shop, album and
-// awards, on to the next level, and back to the title to quit.
+// awards, on to the next level, and back to the title to quit. The walk is made twice: by
+// the mouse, and by keys alone, where every button must be reached by Tab and pressed by
+// Enter (the table's by their own keys), and the table is played by the arrows.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -126,7 +129,12 @@ struct Seen {
 
 class ButtonWalker {
  public:
+  // byKeys: no pointer at all; a button is reached by Tab and pressed by Enter, the table
+  // played by the arrows, Enter and D.
+  explicit ButtonWalker(bool byKeys) : byKeys_(byKeys) {}
+
   std::map<std::string, std::vector<std::string>> alive, dead;  // by place
+  std::map<std::string, std::vector<std::string>> unreachable;  // by place: Tab never came to them
   std::set<std::string> visited;
   bool finished = false;
 
@@ -135,6 +143,12 @@ class ButtonWalker {
     if (!frozen_) advanceFakeClock(kFrameMs);
     if (frame_ > kMaxFrames) {
       ADD_FAILURE() << "the walk did not end";
+      return;
+    }
+    if (!step_ && then_) {
+      const std::function<void()> then = std::move(then_);
+      then_ = nullptr;
+      then();
       return;
     }
     if (step_) {
@@ -172,6 +186,34 @@ class ButtonWalker {
   bool leavingForGood_ = false;
   int boardGoes_ = 0;
   std::function<void()> step_;  // the action under way, frame by frame
+  std::function<void()> then_;  // what follows once it is over
+  bool byKeys_ = false;
+
+  // The table's own buttons answer keys of their own.
+  static int keyOf(const std::string& place, const std::string& id) {
+    if (place == "table" && str::equalsIgnoreCase(id, "undo")) return 'Z';
+    if (place == "table" && str::equalsIgnoreCase(id, "menu")) return key::ESCAPE;
+    return 0;
+  }
+
+  // Tab until the GUI's focus rests on the item, then what follows; an item Tab never
+  // comes to is written down.
+  void focusThen(const std::string& place, TGui* gui, const std::string& id, std::function<void()> then) {
+    int tabs = 0;
+    step_ = [this, place, gui, id, then, tabs]() mutable {
+      if (str::equalsIgnoreCase(gui->_focused, id) && navigatingByKeys()) {
+        then_ = then;
+        step_ = nullptr;
+        return;
+      }
+      if (++tabs > 80) {
+        unreachable[place].push_back(id);
+        step_ = nullptr;
+        return;
+      }
+      if (tabs % 2 == 1) harness_press(key::TAB);
+    };
+  }
 
   static void harness_press(int code) {
     injectKey(code, true);
@@ -196,7 +238,7 @@ class ButtonWalker {
     TGui* gui = place.gui();
     if (!gui) return {};
     for (const GuiObjectPtr& o : gui->_listaObiektow) {
-      if (!(canPress(o) || isRow(place, o)) || tried_.count(place.name + "/" + o->_id)) continue;
+      if (!(canPress(o) || (!byKeys_ && isRow(place, o))) || tried_.count(place.name + "/" + o->_id)) continue;
       // A question is answered no: yes may quit the game; it is pressed on messages.
       if (place.name == "pop-up" && o->_id == "yes" && canPress(gui->getItem("no"))) continue;
       const auto it = std::find(place.leaving.begin(), place.leaving.end(), o->_id);
@@ -257,24 +299,41 @@ class ButtonWalker {
   void press(const Place& place, const GuiObjectPtr& button) {
     const std::string key = place.name + "/" + button->_id;
     tried_.insert(key);
+    if (byKeys_) {
+      if (const int code = keyOf(place.name, button->_id))
+        return pressAndLook(place, key, [code](int wait) {
+          if (wait == 7) harness_press(code);
+        });
+      return focusThen(place.name, place.gui(), button->_id, [this, &place, key] {
+        pressAndLook(place, key, [](int wait) {
+          if (wait == 7) harness_press(key::ENTER);
+        });
+      });
+    }
     const int x = static_cast<int>((button->dim->x1 + button->dim->x2) / 2);
     const int y = static_cast<int>((button->dim->y1 + button->dim->y2) / 2);
     injectMouseMove(2, 2);
+    pressAndLook(place, key, [x, y](int wait) {
+      if (wait == 5) injectMouseMove(x, y);
+      if (wait == 7) injectMouseButton(1, true);
+      if (wait == 8) injectMouseButton(1, false);
+      if (wait == 9) injectMouseMove(2, 2);
+    });
+  }
+
+  // act(wait) presses between the two looks (waits 5 to 11).
+  void pressAndLook(const Place& place, const std::string& key, std::function<void(int)> act) {
     auto before = std::make_shared<Seen>();
     int wait = 0;
-    step_ = [this, &place, key, before, wait, x, y]() mutable {
+    step_ = [this, &place, key, before, wait, act]() mutable {
       ++wait;
       if (wait == 3) {
         frozen_ = true;
       } else if (wait == 5) {
         *before = look(place);
-        injectMouseMove(x, y);
-      } else if (wait == 7) {
-        injectMouseButton(1, true);
-      } else if (wait == 8) {
-        injectMouseButton(1, false);
-      } else if (wait == 9) {
-        injectMouseMove(2, 2);
+        act(wait);
+      } else if (wait > 5 && wait < 12) {
+        act(wait);
       } else if (wait == 12) {
         const Seen after = look(place);
         const int pixels = changedPixels(before->picture, after.picture);
@@ -301,12 +360,22 @@ class ButtonWalker {
     for (auto it = place.leaving.rbegin(); it != place.leaving.rend(); ++it) {
       const GuiObjectPtr o = gui->getItem(*it);
       if (!canPress(o)) continue;
-      click(o);
+      click(gui, o);
       return;
     }
   }
 
-  void click(const GuiObjectPtr& o) {
+  void click(TGui* gui, const GuiObjectPtr& o) {
+    if (byKeys_) {
+      if (gui == mainGame().Gui.get()) return harness_press(key::ESCAPE);  // the table's menu
+      return focusThen("", gui, o->_id, [this] {
+        harness_press(key::ENTER);
+        int wait = 0;
+        step_ = [this, wait]() mutable {
+          if (++wait == 8) step_ = nullptr;
+        };
+      });
+    }
     injectMouseMove(static_cast<int>((o->dim->x1 + o->dim->x2) / 2), static_cast<int>((o->dim->y1 + o->dim->y2) / 2));
     int wait = 0;
     step_ = [this, wait]() mutable {
@@ -331,8 +400,9 @@ class ButtonWalker {
         if (!tried_.count(std::string("options/") + b)) return true;
       return false;
     }();
-    if (menuLeft && currentProfile().tryb == "FREE-PLAY") return click(game.Gui->getItem("menu"));
+    if (menuLeft && currentProfile().tryb == "FREE-PLAY") return click(game.Gui.get(), game.Gui->getItem("menu"));
     if (!game.level) return;
+    if (byKeys_) return playByKeys(game);
     for (auto it = game.level->cards.rbegin(); it != game.level->cards.rend(); ++it) {
       const CardPtr& card = *it;
       if (card->odkryta && card->side == 1 && card->cd && game.isPlayable(*card->cd)) {
@@ -343,6 +413,31 @@ class ButtonWalker {
     injectMouseMove(static_cast<int>(game.level->deckHolderX + 50 + (game.deckHolderW - 240) / 2),
                     static_cast<int>(game.level->deckHolderY + 25 + (game.deckHolderH - 45) / 2));
     clickHere();
+  }
+
+  // The focus walked to a card that fits and pressed, else a draw.
+  void playByKeys(TMainGame& game) {
+    for (auto it = game.level->cards.rbegin(); it != game.level->cards.rend(); ++it) {
+      const CardPtr& card = *it;
+      if (!(card->odkryta && card->side == 1 && card->cd && game.isPlayable(*card->cd))) continue;
+      if (game.focusCard == card) {
+        harness_press(key::ENTER);
+      } else {
+        const float dx = card->x - game.focusX, dy = card->y - game.focusY;
+        harness_press(std::fabs(dx) > std::fabs(dy) ? (dx > 0 ? key::RIGHT : key::LEFT) : (dy > 0 ? key::DOWN : key::UP));
+      }
+      return waitFrames(3);
+    }
+    if (game.level->deck.empty() && game.endHandA < 1) return;
+    harness_press('D');
+    waitFrames(4);
+  }
+
+  void waitFrames(int frames) {
+    int wait = 0;
+    step_ = [this, wait, frames]() mutable {
+      if (++wait >= frames) step_ = nullptr;
+    };
   }
 
   void clickHere() {
@@ -357,8 +452,8 @@ class ButtonWalker {
 
   // The walk is over: back to the title and quit.
   void leave(const Place& place) {
-    if (place.name == "pop-up") return click(popUp().Gui->getItem("yes"));
-    if (place.name == "options") return click(options().Gui->getItem("mainMenu"));
+    if (place.name == "pop-up") return click(popUp().Gui.get(), popUp().Gui->getItem("yes"));
+    if (place.name == "options") return click(options().Gui.get(), options().Gui->getItem("mainMenu"));
     if (place.name == "title") finished = true;
     if (place.name == "table" || place.name == "title") {
       harness_press(key::ESCAPE);
@@ -372,7 +467,9 @@ class ButtonWalker {
   }
 };
 
-TEST(ButtonWalk, EveryButtonOnEveryScreenDoesSomethingVisible) {
+class ButtonWalk : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ButtonWalk, EveryButtonOnEveryScreenDoesSomethingVisible) {
   const std::string game = harness::gameFolder();
   const std::filesystem::path previous = std::filesystem::current_path();
   std::filesystem::current_path(game);
@@ -381,13 +478,15 @@ TEST(ButtonWalk, EveryButtonOnEveryScreenDoesSomethingVisible) {
   setenv("XDG_DATA_HOME", harness::makeTempFolder("walk").c_str(), 1);
   profileManager() = TProfileManager{};
 
-  ButtonWalker walker;
+  ButtonWalker walker(GetParam());
   setFakeClock(5000);
   frameObserver() = [&walker] { walker.onFrame(); };
   EXPECT_EQ(runGame(), 0);
   frameObserver() = nullptr;
 
   EXPECT_TRUE(walker.finished) << "the walk came back to the title and quit";
+  for (const auto& [place, buttons] : walker.unreachable)
+    for (const std::string& b : buttons) ADD_FAILURE() << "Tab never comes to \"" << b << "\" on the " << place;
   for (const auto& [place, buttons] : walker.dead)
     for (const std::string& b : buttons) ADD_FAILURE() << "nothing visible follows \"" << b << "\" on the " << place;
   std::string tried;
@@ -408,5 +507,8 @@ TEST(ButtonWalk, EveryButtonOnEveryScreenDoesSomethingVisible) {
   else unsetenv("XDG_DATA_HOME");
   std::filesystem::current_path(previous);
 }
+
+INSTANTIATE_TEST_SUITE_P(By, ButtonWalk, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Keys" : "Mouse"; });
 
 }  // namespace
