@@ -451,10 +451,11 @@ bool appTerminatePending() {
 
 // Injection ------------------------------------------------------------------------------
 
-void injectKey(int code, bool down) {
+void injectKey(int code, bool down, bool repeat) {
   SDL_Event e{};
   e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
   e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  e.key.repeat = repeat ? 1 : 0;
   e.key.keysym.sym = sdlKey(code);
   e.key.keysym.scancode = SDL_GetScancodeFromKey(e.key.keysym.sym);
   push(e);

@@ -56,7 +56,8 @@ bool appTerminatePending();
 
 // Feeding input from tests and the headless harness: these post real window-system
 // events, so they take the same path as a player's input.
-void injectKey(int code, bool down);
+// repeat: the window system's own repeat of a held key.
+void injectKey(int code, bool down, bool repeat = false);
 void injectText(const std::string& utf8);
 void injectMouseMove(int x, int y);
 void injectMouseButton(int button, bool down);
