@@ -308,6 +308,43 @@ TEST_F(MainGameTest, DrawingFromTheDeckFollowsTheTimingRules) {
   EXPECT_EQ(game.getFirstCard()->seqN, 6);
 }
 
+TEST_F(MainGameTest, TheKeysFocusPlayAndFollowThePlay) {
+  deal({9, 3, 9, 4}, 2, {5});
+  auto press = [&](int code) {
+    injectKey(code, true);
+    injectKey(code, false);
+    game._update_keys();
+  };
+  game._update_keys();
+  EXPECT_EQ(game.focusCard, cards[1]) << "the focus starts on the card that fits";
+  press(key::LEFT);
+  EXPECT_EQ(game.focusCard, cards[0]);
+  press(key::ENTER);
+  EXPECT_TRUE(game.level->hasCard(*cards[0])) << "a card that does not fit stays";
+  press(key::DOWN);
+  EXPECT_TRUE(game.focusDeck) << "below the cards lies the deck";
+  press(key::UP);
+  EXPECT_NE(game.focusCard, nullptr);
+  for (int i = 0; i < 3; ++i) press(key::LEFT);
+  EXPECT_EQ(game.focusCard, cards[0]) << "the row's end holds the focus";
+  press(key::RIGHT);
+  press(key::RIGHT);
+  EXPECT_EQ(game.focusCard, cards[2]);
+  press(key::LEFT);
+  press(key::SPACE);
+  EXPECT_FALSE(game.level->hasCard(*cards[1])) << "Space played the 3";
+  EXPECT_EQ(game.focusCard, nullptr) << "the focus lets go of a card that left";
+  game._update_keys();
+  EXPECT_EQ(game.focusCard, cards[3]) << "and moves on to the card that fits now";
+  press(key::ENTER);
+  EXPECT_FALSE(game.level->hasCard(*cards[3]));
+  game._update_keys();
+  EXPECT_TRUE(game.focusDeck) << "nothing fits: the deck";
+  press('D');
+  EXPECT_EQ(game.getFirstCard()->seqN, 5);
+  EXPECT_TRUE(game.level->deck.empty());
+}
+
 // The quest's second level teaches the rule: a card from the deck is refused while a card
 // on the table fits the spot.
 TEST_F(MainGameTest, TheSecondQuestLevelRefusesTheDeckWhileACardFits) {
