@@ -120,9 +120,10 @@ void TMainGame::_update_keys() {
     int code, dx, dy;
   } kArrows[] = {{key::LEFT, -1, 0}, {key::RIGHT, 1, 0}, {key::UP, 0, -1}, {key::DOWN, 0, 1}};
   for (const auto& arrow : kArrows) {
-    if (keyHit(arrow.code) == 0) continue;
-    const int found = nextInDirection(boxes, at, arrow.dx, arrow.dy);
-    if (found >= 0) at = found;
+    for (int n = keyHit(arrow.code); n > 0; --n) {
+      const int found = nextInDirection(boxes, at, arrow.dx, arrow.dy);
+      if (found >= 0) at = found;
+    }
   }
   const Target& focused = targets[static_cast<std::size_t>(at)];
   focusOn(*this, focused);

@@ -224,7 +224,7 @@ void TGui::_updateKeyFocus() {
     if (str::equalsIgnoreCase(items[i]->_id, _focused)) at = static_cast<int>(i);
   const int count = static_cast<int>(items.size());
   int next = at;
-  if (keyHit(key::TAB) > 0) next = at < 0 ? 0 : (at + (keyDown(key::SHIFT) ? count - 1 : 1)) % count;
+  for (int n = keyHit(key::TAB); n > 0; --n) next = next < 0 ? 0 : (next + (keyDown(key::SHIFT) ? count - 1 : 1)) % count;
   if (keyFocus == 2) {
     std::vector<TFocusBox> boxes;
     for (const GuiObjectPtr& o : items) boxes.push_back({o->dim->x1, o->dim->y1, o->dim->x2, o->dim->y2});
@@ -232,9 +232,10 @@ void TGui::_updateKeyFocus() {
       int code, dx, dy;
     } kArrows[] = {{key::LEFT, -1, 0}, {key::RIGHT, 1, 0}, {key::UP, 0, -1}, {key::DOWN, 0, 1}};
     for (const auto& arrow : kArrows) {
-      if (keyHit(arrow.code) == 0) continue;
-      const int found = nextInDirection(boxes, next, arrow.dx, arrow.dy);
-      if (found >= 0) next = found;
+      for (int n = keyHit(arrow.code); n > 0; --n) {
+        const int found = nextInDirection(boxes, next, arrow.dx, arrow.dy);
+        if (found >= 0) next = found;
+      }
     }
   }
   // Played by keys, a screen opens with its first button focused; one with a text entry

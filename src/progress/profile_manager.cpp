@@ -219,6 +219,8 @@ void TProfileManager::setup() {
   const std::string root = globals().contentRoot;
   img = loadImage(root + kDir + "panel.png");
   Gui = loadGui(root + kDir + "profileManager.gui");
+  // Up and down pick a player from the list; Tab goes over the buttons.
+  Gui->keyFocus = 1;
   ProfileFont = getFont(root + "gfx/fonts/serif.ttf", 20);
   const TTxtFile texts = loadTextFile(root + "txt/#LANG#/profileManager.txt");
   txtTitle = str::trim(getText(texts, 1));
@@ -369,6 +371,23 @@ void TProfileManager::_controlGUI() {
 void TProfileManager::_controlKEYBOARD() {
   if (alpha < 1 || dAlpha == 0) return;
   if (keyHit(key::ESCAPE)) goCANCEL();
+  if (const int up = keyHit(key::UP)) pickNext(-up);
+  if (const int down = keyHit(key::DOWN)) pickNext(down);
+}
+
+void TProfileManager::pickNext(int step) {
+  if (_profilesList.empty()) return;
+  const ProfilePtr from = clicked ? clicked : _profile;
+  int at = -1, i = 0;
+  for (const ProfilePtr& p : _profilesList) {
+    if (p == from) at = i;
+    ++i;
+  }
+  const int count = static_cast<int>(_profilesList.size());
+  at = at < 0 ? 0 : std::clamp(at + step, 0, count - 1);
+  clicked = row(at);
+  if (at < startN) startN = at;
+  if (at >= startN + kRows) startN = at - kRows + 1;
 }
 
 void TProfileManager::UP() { startN = std::max(0, startN - 1); }

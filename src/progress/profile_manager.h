@@ -76,6 +76,8 @@ class TProfileManager : public TEkran {
   void _controlKEYBOARD();
   void DOWN();
   void UP();
+  // The arrows pick the player above or below the one picked, the list scrolling with them.
+  void pickNext(int step);
   void goNEW();
   void goRENAME();
   void goDELETE();

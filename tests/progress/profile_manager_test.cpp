@@ -390,6 +390,45 @@ TEST_F(ProfileScreens, WithElevenPlayersTheListScrollsOnce) {
        click("UP"), check([] { EXPECT_EQ(profileManager().startN, 0); }), click("CANCEL")});
 }
 
+// Without a mouse: the arrows pick a player, the list scrolling with them; Tab goes to OK
+// and Enter presses it.
+TEST_F(ProfileScreens, PlayersArePickedByKeys) {
+  for (int i = 1; i <= 11; ++i) player("P" + std::to_string(i), 1, 0);
+  const auto keys = [](std::vector<int> codes) {
+    return Step([codes] {
+      if (!managerReady()) return false;
+      for (int k : codes) harness::ScriptedClicks::press(k);
+      return true;
+    });
+  };
+  const auto focusOn = [](const char* item) {
+    return Step([item] {
+      if (!managerReady()) return false;
+      TGui& gui = *profileManager().Gui;
+      if (str::equalsIgnoreCase(gui._focused, item) && navigatingByKeys()) return true;
+      harness::ScriptedClicks::press(key::TAB);
+      return false;
+    });
+  };
+  std::string picked;
+  const std::string result =
+      run({keys(std::vector<int>(12, key::UP)), checkOnManager([] {
+             EXPECT_EQ(profileManager().clicked->name, profileManager().row(0)->name);
+             EXPECT_EQ(profileManager().startN, 0);
+           }),
+           keys(std::vector<int>(12, key::DOWN)), checkOnManager([] {
+             EXPECT_EQ(profileManager().clicked, profileManager().row(10)) << "the last player";
+             EXPECT_EQ(profileManager().startN, 1) << "the list scrolled to show the player picked";
+           }),
+           keys({key::UP}), checkOnManager([&picked] {
+             EXPECT_EQ(profileManager().clicked, profileManager().row(9));
+             picked = profileManager().row(9)->name;
+           }),
+           focusOn("OK"), keys({key::ENTER})});
+  EXPECT_EQ(current(), picked) << "OK took the player the arrows picked";
+  (void)result;
+}
+
 // Typing a name: what a name may hold, one character at a time.
 TEST(NameEntry, TypingKeepsPrintableNameCharactersOnly) {
   TEnterText& e = enterText();
