@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TOptions again;
   again.loadOptions();
   check(again.fullScreen == read.fullScreen && again.wideScreen == read.wideScreen &&
-        again.customCursor == read.customCursor);
+        again.customCursor == read.customCursor && again.fourColour == read.fourColour);
   check(same(again.musicVol, read.musicVol) && same(again.soundVol, read.soundVol));
   again.saveOptions();
   check(bytesOf(TOptions::settingsPath()) == saved);

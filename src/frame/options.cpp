@@ -62,6 +62,7 @@ void TOptions::saveOptions() {
   file.setFloat("settings::fullScreen", static_cast<float>(fullScreen), 0);
   file.setFloat("settings::wideScreen", static_cast<float>(wideScreen), 0);
   file.setFloat("settings::customCursor", static_cast<float>(customCursor), 0);
+  file.setFloat("settings::fourColourSuits", static_cast<float>(fourColour), 0);
   file.setFloat("settings::musicVolume", musicVol, 0);
   file.setFloat("settings::soundVolume", soundVol, 0);
   file.save(settingsPath());
@@ -74,6 +75,9 @@ void TOptions::loadOptions() {
   fullScreen = truncToInt(file.getFloat("settings::fullScreen", 0));
   wideScreen = truncToInt(file.getFloat("settings::wideScreen", 0));
   customCursor = truncToInt(file.getFloat("settings::customCursor", 0));
+  // Settings saved before the switch existed have no entry: off, as then.
+  fourColour = truncToInt(file.getFloat("settings::fourColourSuits", 0)) != 0 ? 1 : 0;
+  if (onFourColourChange) onFourColourChange(fourColour != 0);
   soundVol = audibleVolume(file.getFloat("settings::soundVolume", 0));
   musicVol = audibleVolume(file.getFloat("settings::musicVolume", 0));
   globalSnd().setMusicVol(musicVol);
@@ -132,6 +136,11 @@ void TOptions::switchCursor() {
   flushAndClearMouse();
 }
 
+void TOptions::switchFourColour() {
+  fourColour = fourColour ? 0 : 1;
+  if (onFourColourChange) onFourColourChange(fourColour != 0);
+}
+
 void TOptions::checkSoundStuff() {
   musicVol = std::clamp(musicVol, 0.0f, 1.0f);
   soundVol = std::clamp(soundVol, 0.0f, 1.0f);
@@ -172,8 +181,10 @@ void TOptions::showSwitches() {
   showItem(*Gui, "offW", wideScreen == 0);
   showItem(*Gui, "onC", customCursor != 0);
   showItem(*Gui, "offC", customCursor == 0);
+  showItem(*Gui, "onF", fourColour != 0);
+  showItem(*Gui, "offF", fourColour == 0);
   // The switches only show the state; their rows take the clicks.
-  for (const char* name : {"on", "off", "onW", "offW", "onC", "offC"})
+  for (const char* name : {"on", "off", "onW", "offW", "onC", "offC", "onF", "offF"})
     if (const GuiObjectPtr item = Gui->getItem(name)) item->_a = 0;
 }
 
@@ -317,6 +328,8 @@ void TOptions::_updateControls() {
     switchWideScreen();
   } else if (pressed && m->inRect(kSwitchLeft, kCursorTop, kSwitchWidth, kSwitchHeight)) {
     switchCursor();
+  } else if (pressed && m->inRect(kSwitchLeft, kFourColourTop, kSwitchWidth, kSwitchHeight)) {
+    switchFourColour();
   } else {
     return;
   }

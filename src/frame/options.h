@@ -1,8 +1,9 @@
 #pragma once
-// The player's settings (full screen, wide screen, own cursor, volumes): stored in the
+// The player's settings (full screen, wide screen, own cursor, four-colour suits, volumes): stored in the
 // data folder, applied to the display, the cursor and the sound. The same object is the
 // options panel, shown over the title screen and, as the in-game menu, over the table.
 
+#include <functional>
 #include <string>
 
 #include "engine/image.h"
@@ -13,14 +14,19 @@ class TOptions : public TEkran {
   // Where the volume bars lie and how far they reach (design coordinates).
   static constexpr float kBarLeft = 406, kBarWidth = 265;
   static constexpr float kMusicBarTop = 279, kSoundBarTop = 368, kBarHeight = 30;
-  // The rows that switch the display and the cursor.
+  // The rows that switch the display, the cursor and the card faces' colours.
   static constexpr float kSwitchLeft = 415, kSwitchWidth = 215, kSwitchHeight = 37;
-  static constexpr float kFullScreenTop = 430, kWideScreenTop = 475, kCursorTop = 515;
+  static constexpr float kFullScreenTop = 430, kWideScreenTop = 470, kCursorTop = 510,
+                         kFourColourTop = 550;
 
   ImagePtr pasek;
   int fullScreen = 1;
   int wideScreen = 0;
   int customCursor = 0;
+  int fourColour = 0;  // card faces in four colours: hearts red, diamonds blue, clubs green, spades black
+  // Told at once when the four-colour switch changes. The card catalogue, a layer above,
+  // hooks itself here when it loads.
+  std::function<void(bool fourColour)> onFourColourChange;
   float fade2 = 0, dFade2 = 0;
   float soundVol = 0.5f;
   float musicVol = 0.5f;
@@ -30,7 +36,7 @@ class TOptions : public TEkran {
 
   // Hides the system pointer while the game draws its own cursor.
   void setupMouse();
-  // Writes the five settings to the settings file.
+  // Writes the six settings to the settings file.
   void saveOptions();
   // Reads the settings, writing the defaults first when the file is missing.
   void loadOptions();
@@ -42,6 +48,7 @@ class TOptions : public TEkran {
   void switchScreenAndSave();
   void switchWideScreen();
   void switchCursor();
+  void switchFourColour();
   // Keeps both volumes within 0..1 and hands them to the sound manager.
   void checkSoundStuff();
 

@@ -10,6 +10,7 @@
 #include "engine/numbers.h"
 #include "engine/random.h"
 #include "engine/text.h"
+#include "frame/options.h"
 
 namespace {
 
@@ -48,10 +49,17 @@ void loadFixedImages(const std::string& root) {
   im.reversGold = loadCentred(dir + "revers-gold-1.png", kFilteredFlags);
 }
 
+// The catalogue's face pictures, by picture number - 1.
+std::vector<TFacePicture>& cardPictures() {
+  static auto* const pictures = new std::vector<TFacePicture>;  // lives as long as the process
+  return *pictures;
+}
+bool g_fourColourInUse = false;
+
 // Reads the picture list. A count beyond the entries the group holds is a broken file:
 // it is cut down so a huge number cannot stall loading.
-std::vector<ImagePtr> loadPictures(const TRCMFile& file, const std::string& root) {
-  std::vector<ImagePtr> pictures;
+std::vector<TFacePicture> loadPictures(const TRCMFile& file, const std::string& root) {
+  std::vector<TFacePicture> pictures;
   int n = truncToInt(file.getFloat("cards::imgs"));
   const TRCMGroup* group = file._grupa.getGroup("cards");
   const int available = group ? static_cast<int>(group->_listaWpisow.size()) : 0;
@@ -65,23 +73,61 @@ std::vector<ImagePtr> loadPictures(const TRCMFile& file, const std::string& root
     std::istringstream cells(file.getString(key, 1));
     double w = 0, h = 0, count = 0;
     cells >> w >> h >> count;
-    ImagePtr picture;
-    const int type = fileType(path);
-    if (type != 1) {
-      notify("NO file: " + path + "  FILTYPE : " + std::to_string(type));
-    } else if (truncToInt(w) > 0) {
-      picture = loadCentredStrip(path, truncToInt(w), truncToInt(h), truncToInt(count),
-                                 kFilteredFlags);
-    } else {
-      picture = loadCentred(path, kFilteredFlags);
-    }
+    const int cellW = truncToInt(w), cellH = truncToInt(h), cellCount = truncToInt(count);
     // A missing picture keeps its place so later picture numbers stay right.
-    pictures.push_back(picture);
+    pictures.emplace_back(path, [=](const std::string& file) -> ImagePtr {
+      if (cellW > 0) return loadCentredStrip(file, cellW, cellH, cellCount, kFilteredFlags);
+      return loadCentred(file, kFilteredFlags);
+    });
   }
   return pictures;
 }
 
+void pointKindAtPicture(TCardData& kind, bool fourColour) {
+  std::vector<TFacePicture>& pictures = cardPictures();
+  // Numbered from 1; compared before subtracting, so INT_MIN cannot wrap.
+  if (kind.picture >= 1 && kind.picture <= static_cast<int>(pictures.size()))
+    kind.img = pictures[kind.picture - 1].get(fourColour);
+}
+
 }  // namespace
+
+// Face sets --------------------------------------------------------------------------------
+
+TFacePicture::TFacePicture(std::string path, Loader load) : path_(std::move(path)), load_(std::move(load)) {}
+
+const ImagePtr& TFacePicture::get(bool fourColour) {
+  if (!usualTried_) {
+    usualTried_ = true;
+    const int type = fileType(path_);
+    if (type == 1 && load_)
+      usual_ = load_(path_);
+    else
+      notify("NO file: " + path_ + "  FILTYPE : " + std::to_string(type));
+  }
+  if (fourColour && !twinTried_) {
+    twinTried_ = true;
+    // Most pictures have no twin: only the faces whose colour changes do.
+    const std::string twin = fourColourTwinPath(path_);
+    if (fileType(twin) == 1 && load_) twin_ = load_(twin);
+  }
+  return fourColour && twin_ ? twin_ : usual_;
+}
+
+std::string fourColourTwinPath(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return "four-colour/" + path;
+  return path.substr(0, slash + 1) + "four-colour/" + path.substr(slash + 1);
+}
+
+void useFourColourFaces(bool fourColour) {
+  g_fourColourInUse = fourColour;
+  // Magic kinds are special kinds too: the two lists hold every kind.
+  for (CardDataList* list : {&standardCardCatalogue(), &specialCardCatalogue()})
+    for (const CardDataPtr& kind : *list) pointKindAtPicture(*kind, fourColour);
+}
+
+bool fourColourFacesInUse() { return g_fourColourInUse; }
 
 // TCardData ---------------------------------------------------------------------------
 
@@ -162,7 +208,9 @@ void loadCardCatalogueFrom(const std::string& path, const std::string& imageRoot
   const TRCMFile file = openRecordFile(path);
   loadFixedImages(imageRoot);
   clearCardCatalogue();
-  const std::vector<ImagePtr> pictures = loadPictures(file, imageRoot);
+  cardPictures() = loadPictures(file, imageRoot);
+  g_fourColourInUse = options().fourColour != 0;
+  options().onFourColourChange = useFourColourFaces;
 
   int m = truncToInt(file.getFloat("cards::i"));
   const TRCMGroup* group = file._grupa.getGroup("cards");
@@ -175,9 +223,8 @@ void loadCardCatalogueFrom(const std::string& path, const std::string& imageRoot
     const std::string key = "cards::c" + std::to_string(i);
     auto kind = std::make_shared<TCardData>();
     kind->id = truncToInt(file.getFloat(key + "::id"));
-    // Numbered from 1; compared before subtracting, so INT_MIN cannot wrap.
-    const int picture = truncToInt(file.getFloat(key + "::img"));
-    if (picture >= 1 && picture <= static_cast<int>(pictures.size())) kind->img = pictures[picture - 1];
+    kind->picture = truncToInt(file.getFloat(key + "::img"));
+    pointKindAtPicture(*kind, g_fourColourInUse);
     kind->frame = truncToInt(file.getFloat(key + "::frame"));
     kind->nazwa = file.getString(key + "::nazwa", 0);
     kind->kolor = truncToInt(file.getFloat(key + "::kolor"));

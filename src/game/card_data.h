@@ -3,6 +3,7 @@
 // picture, rank and family, and the fixed pictures all table cards share (backs,
 // glow, mask, obstacles). Kinds are shared: a table card, a deck or a profile points at
 // the catalogue's kind and never copies it.
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -28,7 +29,8 @@ constexpr int kMagicIdOffset = 300;  // magic id = standard id + 300
 class TCardData {
  public:
   int id = 0;
-  ImagePtr img;  // picture strip holding the face
+  ImagePtr img;  // picture strip holding the face, of the face set in use
+  int picture = 0;  // the catalogue's picture number (from 1); 0 for a kind made elsewhere
   int frame = 0;
   std::string nazwa;  // rank name: "2" .. "10", "J", "Q", "K", "A"
   int kolor = 0;      // colour (suit) number
@@ -50,6 +52,35 @@ class TCardData {
 // Sequence number of a rank name: "A" 14, "K" 13, "Q" 12, "J" 11, else the number (0 when none).
 int seqNFromName(const std::string& name);
 
+// A picture of card faces with its four-colour twin (diamonds blue, clubs green), which
+// lies in "four-colour/" beside it. Each is loaded the first time it is asked for, so a
+// player who never switches never pays for the twin; without a twin the usual picture shows.
+class TFacePicture {
+ public:
+  using Loader = std::function<ImagePtr(const std::string& path)>;
+  TFacePicture() = default;
+  TFacePicture(std::string path, Loader load);
+  // The usual picture, or its four-colour twin; null when neither can be loaded.
+  const ImagePtr& get(bool fourColour);
+  // The usual picture's path; "" for none.
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+  Loader load_;
+  ImagePtr usual_, twin_;
+  bool usualTried_ = false, twinTried_ = false;
+};
+
+// "gfx/cards/diamonds.png" -> "gfx/cards/four-colour/diamonds.png".
+std::string fourColourTwinPath(const std::string& path);
+
+// Points every catalogue kind at the face set asked for (the options' four-colour switch
+// calls it); loads the set's pictures the first time.
+void useFourColourFaces(bool fourColour);
+// Whether the catalogue's kinds show the four-colour faces.
+bool fourColourFacesInUse();
+
 // The fixed pictures every card uses, loaded with the catalogue. Any may be null when
 // its file is missing; drawing then skips that piece.
 struct TCardImages {
@@ -70,7 +101,8 @@ CardDataList& specialCardCatalogue();
 CardDataList& magicCardCatalogue();
 
 // Reads "data/cards.dat" (relative to the working folder) into the catalogue lists,
-// replacing what they held. Missing pictures and broken entries are reported on stderr
+// replacing what they held, with the faces the options ask for; from then on the kinds
+// follow the options' four-colour switch. Missing pictures and broken entries are reported on stderr
 // and skipped.
 void loadCardCatalogue();
 // Reads the catalogue from the given record file; the fixed pictures are looked up

@@ -13,6 +13,7 @@
 #include "engine/random.h"
 #include "engine/text.h"
 #include "frame/frame.h"
+#include "frame/options.h"
 #include "gui/gui.h"
 #include "gui/text.h"
 #include "progress/profile.h"
@@ -81,7 +82,15 @@ void TSklep::_setupItems(const std::string& path) {
     const std::string key = "shopItems::item" + std::to_string(n);
     auto item = std::make_shared<TShopItem>();
     const std::string picture = readContentPath(file, key + "::img", path);
-    if (!picture.empty()) item->img = centred(picture);
+    if (!picture.empty()) {
+      // An item that shows card faces has a four-colour twin.
+      item->picture = TFacePicture(root() + picture, [](const std::string& file) {
+        ImagePtr image = loadImageWithWarning(file);
+        if (image) midHandleImage(image);
+        return image;
+      });
+      item->img = item->picture.get(options().fourColour != 0);
+    }
     item->id = truncToInt(file.getFloat(key + "::id"));
     item->pwrID = str::upper(file.getString(key + "::pwrId"));
     item->cena = truncToInt(file.getFloat(key + "::cena"));
@@ -151,7 +160,11 @@ void TSklep::prepare(TEkran* screen) {
   showed = nullptr;
   over = nullptr;
   lightA[0] = lightA[1] = dLightA[0] = dLightA[1] = 0;
-  for (const ShopItemPtr& item : shopItemCatalogue()) item->oa = item->doa = 0;
+  for (const ShopItemPtr& item : shopItemCatalogue()) {
+    item->oa = item->doa = 0;
+    // The options may have switched the faces' colours since the shop last showed.
+    if (!item->picture.path().empty()) item->img = item->picture.get(options().fourColour != 0);
+  }
   flushKeys();
   if (TMouse* mouse = gMouse()) mouse->clear();
 }

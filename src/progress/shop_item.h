@@ -8,11 +8,13 @@
 #include <string>
 
 #include "engine/image.h"
+#include "game/card_data.h"
 
 struct TShopItem {
   int id = 0;
   std::string pwrID;
-  ImagePtr img;
+  ImagePtr img;  // the picture shown: `picture` in the faces the options ask for
+  TFacePicture picture;
   int cena = 0;
   std::string title;
   std::string opis;

@@ -15,6 +15,7 @@
 #include "engine/numbers.h"
 #include "engine/text.h"
 #include "frame/frame.h"
+#include "frame/options.h"
 #include "frame/screen.h"
 #include "game/card.h"
 #include "game/flight.h"
@@ -122,7 +123,8 @@ void TTutorial::setup() {
       const std::string i = key + "img" + std::to_string(j);
       TTipImg img;
       img.url = file.getString(i, 0);
-      img.img = loadImage(root() + kDir + img.url);
+      img.picture = TFacePicture(root() + kDir + img.url, [](const std::string& path) { return loadImage(path); });
+      img.picture.get(options().fourColour != 0);  // the set in use loads now, not at the tip's first frame
       img.x = static_cast<float>(truncToInt(file.getFloat(i, 1)));
       img.y = static_cast<float>(truncToInt(file.getFloat(i, 2)));
       tip->images.push_back(std::move(img));
@@ -309,7 +311,7 @@ void TTip::draw(TEkran&) const {
   setAlpha(alpha);
   if (const ImagePtr& panel = t.panels[std::clamp(nrPanelu, 0, 2)]) drawImage(panel, dim.x, dim.y);
   for (const TTipImg& img : images)
-    if (img.img) drawImage(img.img, img.x, img.y);
+    if (const ImagePtr& picture = img.picture.get(options().fourColour != 0)) drawImage(picture, img.x, img.y);
   setColor(0, 0, 0);
   for (const TTipText& text : texts)
     drawTextBox(text.txt, static_cast<int>(text.x + 1), static_cast<int>(text.y + 1), text.width, text.align,

@@ -14,6 +14,7 @@
 
 #include "engine/font.h"
 #include "engine/image.h"
+#include "game/card_data.h"
 #include "gui/gui.h"
 #include "gui/gui_object.h"
 
@@ -30,7 +31,9 @@ class TTipText {
 class TTipImg {
  public:
   std::string url;
-  ImagePtr img;
+  // Pictures showing card faces have a four-colour twin; the one shown follows the options
+  // and is loaded the first time it shows.
+  mutable TFacePicture picture;
   float x = 0, y = 0;  // top-left
 };
 

@@ -93,7 +93,7 @@ std::vector<Place> places() {
        {"awards", "credits", "restart", "mainMenu", "ok"},
        // (Full screen is left alone: the offscreen window would take another size, and the
        // clicks' places with it; the options' own tests switch it.)
-       {"onW", "offW", "onC", "offC"}},
+       {"onW", "offW", "onC", "offC", "onF", "offF"}},
       {"players", [] { return profileManager().isOpen(); }, gui(profileManager()), [] { return shown(profileManager()); },
        &profileManager(), {"CANCEL", "OK"}},
       {"saved quest", [] { return questContinue().isOpen(); }, gui(questContinue()),

@@ -77,6 +77,7 @@ const char kDefaultSettings[] =
     "\tfullScreen = 1\n"
     "\twideScreen = 0\n"
     "\tcustomCursor = 0\n"
+    "\tfourColourSuits = 0\n"
     "\tmusicVolume = 0.500000000\n"
     "\tsoundVolume = 0.500000000\n"
     "}\n"
@@ -101,10 +102,10 @@ TEST(GameRun, KeepsTheSettingsItFinds) {
   const fs::path settings = fs::path(home) / "Orvanta/Tarnwick/Data/settings.dat";
   fs::create_directories(settings.parent_path());
   const std::string windowed =
-      "settings {\n\tfullScreen = 0\n\twideScreen = 1\n\tcustomCursor = 1\n"
+      "settings {\n\tfullScreen = 0\n\twideScreen = 1\n\tcustomCursor = 1\n\tfourColourSuits = 1\n"
       "\tmusicVolume = 0.250000000\n\tsoundVolume = 0\n}\n\n";
   std::ofstream(settings, std::ios::binary) << "settings\n{\n fullScreen = 0\n wideScreen = 1\n"
-                                               " customCursor = 1\n musicVolume = 0.25\n"
+                                               " customCursor = 1\n fourColourSuits = 1\n musicVolume = 0.25\n"
                                                " soundVolume = 0.04\n}";
   const pid_t pid = startGame(home);
   ASSERT_GT(pid, 0);

@@ -29,14 +29,15 @@
 #include "support/harness.h"
 #include "support/heard_effects.h"
 #include "support/scripted_clicks.h"
+#include "support/suit_colour.h"
 
 namespace {
 
 // The settings file's bytes; volumes as the file writes them.
-std::string settingsText(int full, int wide, int cursor, const char* music, const char* sound) {
+std::string settingsText(int full, int wide, int cursor, const char* music, const char* sound, int fourColour = 0) {
   return "settings {\n\tfullScreen = " + std::to_string(full) + "\n\twideScreen = " + std::to_string(wide) +
-         "\n\tcustomCursor = " + std::to_string(cursor) + "\n\tmusicVolume = " + music +
-         "\n\tsoundVolume = " + sound + "\n}\n\n";
+         "\n\tcustomCursor = " + std::to_string(cursor) + "\n\tfourColourSuits = " + std::to_string(fourColour) +
+         "\n\tmusicVolume = " + music + "\n\tsoundVolume = " + sound + "\n}\n\n";
 }
 constexpr const char* kHalf = "0.500000000";
 
@@ -56,6 +57,8 @@ class OptionsPanel : public WithGameScreens {
     set(0, 0, 0, 0.5f, 0.5f);
   }
   void TearDown() override {
+    options().fourColour = 0;
+    useFourColourFaces(false);
     options().customCursor = 0;
     options().setupMouse();
     options().fullScreen = 0;
@@ -165,6 +168,8 @@ TEST_F(OptionsPanel, EachControlChangesItsSettingAndTheFileKeepsIt) {
        settingsText(0, 1, 0, kHalf, kHalf)},
       {"own cursor", 0.5f, 0, 0, {clickAt(switchX, TOptions::kCursorTop + 18), click("ok")},
        settingsText(0, 0, 1, kHalf, kHalf)},
+      {"four-colour suits", 0.5f, 0, 0, {clickAt(switchX, TOptions::kFourColourTop + 18), click("ok")},
+       settingsText(0, 0, 0, kHalf, kHalf, 1)},
       // Dragged past the bar's right end, the music stays at full.
       {"music dragged", 0.5f, 0, 0,
        {drag({{barX(0.2f), 290}, {barX(0.6f), 291}, {700, 300}, {900, 310}}), click("ok")},
@@ -176,6 +181,7 @@ TEST_F(OptionsPanel, EachControlChangesItsSettingAndTheFileKeepsIt) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     set(k.startFull, k.startWide, 0, 0.5f, k.startSound);
+    options().fourColour = 0;
     options().openScreen();
     std::filesystem::remove(TOptions::settingsPath());
     EXPECT_EQ(run(&mainMenu(), false, k.steps), "");
@@ -195,7 +201,7 @@ TEST_F(OptionsPanel, TheSwitchesShowTheirStateAndOpenTheDisplay) {
   int checks = 0;
   run(&mainMenu(), false,
       {[&] {
-         EXPECT_TRUE(shown("off") && !shown("on") && shown("offW") && shown("offC"));
+         EXPECT_TRUE(shown("off") && !shown("on") && shown("offW") && shown("offC") && shown("offF"));
          EXPECT_FALSE(graphicsFullScreen());
          return ++checks;
        },
@@ -226,8 +232,46 @@ TEST_F(OptionsPanel, TheSwitchesShowTheirStateAndOpenTheDisplay) {
          EXPECT_EQ(gMouse()->_v, 1) << "the game draws its own cursor";
          return ++checks;
        },
+       clickAt(switchX, TOptions::kFourColourTop + 18),
+       [&] {
+         EXPECT_TRUE(shown("onF") && !shown("offF"));
+         EXPECT_EQ(harness::aceSignColour(*getCardDataById(26)), "blue") << "the faces change at once";
+         return ++checks;
+       },
        click("ok")});
-  EXPECT_EQ(checks, 5);
+  EXPECT_EQ(checks, 6);
+}
+
+// The four-colour switch outlives the run: read again at the next start, the faces with it;
+// a file saved before the switch existed reads as off.
+TEST_F(OptionsPanel, FourColourSuitsAreKeptAcrossARestart) {
+  const auto savedWith = [](int fourColour) {
+    options().fourColour = fourColour;
+    options().saveOptions();
+    return harness::readFile(TOptions::settingsPath());
+  };
+  struct Case {
+    const char* what;
+    std::string file;
+    int fourColour;
+    const char* diamonds;
+  };
+  const std::vector<Case> cases = {
+      {"saved on", savedWith(1), 1, "blue"},
+      {"saved off", savedWith(0), 0, "red"},
+      {"from before the switch", "settings {\n\tfullScreen = 0\n\twideScreen = 0\n\tcustomCursor = 0\n"
+                                 "\tmusicVolume = 0.5\n\tsoundVolume = 0.5\n}\n", 0, "red"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    // The run before ended the other way round.
+    options().fourColour = 1 - k.fourColour;
+    useFourColourFaces(options().fourColour != 0);
+    harness::writeFile(TOptions::settingsPath(), k.file);
+    options().loadOptions();
+    EXPECT_EQ(options().fourColour, k.fourColour);
+    EXPECT_EQ(harness::aceSignColour(*getCardDataById(26)), k.diamonds);
+  }
 }
 
 TEST_F(OptionsPanel, TheEffectsBarChimesAtEachTenth) {

@@ -419,7 +419,10 @@ TEST_F(Tutorial, EveryShippedTipReadsWithinItsPanel) {
       EXPECT_GE(text.y, top) << text.txt;
       EXPECT_LE(text.y + static_cast<float>(height), top + static_cast<float>(panel->height)) << text.txt;
     }
-    for (const TTipImg& img : tip->images) EXPECT_TRUE(img.img) << img.url;
+    for (const TTipImg& img : tip->images) {
+      EXPECT_TRUE(img.picture.get(false)) << img.url;
+      EXPECT_TRUE(img.picture.get(true)) << img.url << " in four colours";
+    }
   }
   EXPECT_NE(std::find(ids.begin(), ids.end(), "CARDS"), ids.end()) << "the switch for the glowing cards";
 }

@@ -202,8 +202,15 @@ void back_medallion(cairo_t* cr, const BackColours& colours) {
     gold_stroke(cr, cx - 10, cy - 15, 20, 30, 2.2);
 }
 
+bool red_pip(Suit suit, SuitColours colours) {
+    return suit == Suit::Hearts || (suit == Suit::Diamonds && colours == SuitColours::TwoColour);
+}
+
+// The small stones beside a crown's pip: blue beside a red pip, red beside the others.
+Rgb side_stone(Suit suit, SuitColours colours) { return red_pip(suit, colours) ? dusk : ember_dark; }
+
 // A five-pointed gold crown, `width` wide, centred on (cx, cy), with a suit gem on the band.
-void crown(cairo_t* cr, double cx, double cy, double width, Suit suit) {
+void crown(cairo_t* cr, double cx, double cy, double width, Suit suit, SuitColours colours) {
     struct Point {
         double x, y;
     };
@@ -254,10 +261,10 @@ void crown(cairo_t* cr, double cx, double cy, double width, Suit suit) {
     set_colour(cr, gold_light, 0.8);
     cairo_set_line_width(cr, 0.8);
     cairo_stroke(cr);
-    pip(cr, suit, cx, band_y, 0.2 * width);
+    pip(cr, suit, cx, band_y, 0.2 * width, colours);
     for (const double side : {-1.0, 1.0}) {
         ellipse_path(cr, cx + side * 0.28 * width, band_y, 0.05 * width, 0.06 * width);
-        set_colour(cr, suit == Suit::Hearts || suit == Suit::Diamonds ? dusk : ember_dark);
+        set_colour(cr, side_stone(suit, colours));
         cairo_fill(cr);
     }
 }
@@ -294,7 +301,7 @@ void rank_text(cairo_t* cr, const Typeface& typeface, double size, const char* r
 }
 
 // Rank above pip in the top-left corner; drawn twice, once turned for the other corner.
-void corner_index(cairo_t* cr, const Typeface& typeface, const char* rank, Suit suit) {
+void corner_index(cairo_t* cr, const Typeface& typeface, const char* rank, Suit suit, SuitColours colours) {
     constexpr double column_x = 12;
     constexpr double rank_size = 26;
     constexpr double rank_baseline = 25;
@@ -302,9 +309,9 @@ void corner_index(cairo_t* cr, const Typeface& typeface, const char* rank, Suit 
     constexpr double pip_size = 13;
     both_ends(cr, [&] {
         rank_text(cr, typeface, rank_size, rank, column_x, rank_baseline);
-        set_colour(cr, suit_colour(suit));
+        set_colour(cr, suit_colour(suit, colours));
         cairo_fill(cr);
-        pip(cr, suit, column_x, pip_y, pip_size);
+        pip(cr, suit, column_x, pip_y, pip_size, colours);
     });
 }
 
@@ -371,7 +378,7 @@ std::vector<PipSpot> pip_layout(int rank) {
     return spots;
 }
 
-void number_pips(cairo_t* cr, int rank, Suit suit) {
+void number_pips(cairo_t* cr, int rank, Suit suit, SuitColours colours) {
     // Nine and ten need the full height and slightly smaller pips to keep clear of each other.
     const bool crowded = rank >= 9;
     const double column_gap = 15.5;
@@ -388,13 +395,13 @@ void number_pips(cairo_t* cr, int rank, Suit suit) {
         suit_path(cr, suit, 0.4, 0.8, size);
         set_colour(cr, ink, 0.12);
         cairo_fill(cr);
-        pip(cr, suit, 0, 0, size);
+        pip(cr, suit, 0, 0, size, colours);
         cairo_restore(cr);
     }
 }
 
 // The ace: one large pip on a gold ring with leaf sprigs.
-void ace_pip(cairo_t* cr, Suit suit) {
+void ace_pip(cairo_t* cr, Suit suit, SuitColours colours) {
     const double cx = kW / 2;
     const double cy = kH / 2;
     const Pattern halo = radial(cx, cy, 4, 38, {{0.0, gold_light, 0.55}, {1.0, gold_light, 0.0}});
@@ -415,7 +422,7 @@ void ace_pip(cairo_t* cr, Suit suit) {
     cairo_stroke(cr);
 
     soft_shadow(cr, [&](cairo_t* c) { suit_path(c, suit, cx, cy, 40); }, 0.8, 1.5, 2, ink, 0.4);
-    pip(cr, suit, cx, cy, 40);
+    pip(cr, suit, cx, cy, 40, colours);
     // Fine inner line and a highlight make it read as an inlaid piece rather than a stamp.
     suit_path(cr, suit, cx, cy, 31);
     set_colour(cr, cream, 0.55);
@@ -431,7 +438,7 @@ void ace_pip(cairo_t* cr, Suit suit) {
 }
 
 // A queen's tiara: a curved band with three arched peaks, pearls and a pip gem.
-void tiara(cairo_t* cr, double cx, double cy, double width, Suit suit) {
+void tiara(cairo_t* cr, double cx, double cy, double width, Suit suit, SuitColours colours) {
     auto body = [&](cairo_t* c) {
         cairo_save(c);
         cairo_translate(c, cx, cy);
@@ -471,7 +478,7 @@ void tiara(cairo_t* cr, double cx, double cy, double width, Suit suit) {
         set_colour(cr, cream);
         cairo_fill(cr);
     }
-    pip(cr, suit, cx, cy - 0.1 * width, 0.2 * width);
+    pip(cr, suit, cx, cy - 0.1 * width, 0.2 * width, colours);
 }
 
 // A straight sword, point up, centred on cx from tip_y; `length` long.
@@ -518,7 +525,7 @@ void sword_shape(cairo_t* cr, double cx, double tip_y, double length, double bla
 }
 
 // A jack's heater shield with the pip on it, a sword standing behind.
-void shield(cairo_t* cr, double cx, double cy, double width, Suit suit) {
+void shield(cairo_t* cr, double cx, double cy, double width, Suit suit, SuitColours colours) {
     sword_shape(cr, cx, cy - width * 1.05, width * 2.05, width * 0.16);
     const double h = width * 1.15;
     auto body = [&](cairo_t* c) {
@@ -531,7 +538,9 @@ void shield(cairo_t* cr, double cx, double cy, double width, Suit suit) {
     };
     soft_shadow(cr, body, 0.8, 1.6, 2, ink, 0.45);
     body(cr);
-    const Rgb field = suit == Suit::Hearts || suit == Suit::Diamonds ? dusk : forest;
+    // A field that stands apart from the pip: dusk behind red and green, forest behind black and blue.
+    const bool dusk_field = red_pip(suit, colours) || (suit == Suit::Clubs && colours == SuitColours::FourColour);
+    const Rgb field = dusk_field ? dusk : forest;
     const Pattern fill = linear(cx, cy - h / 2, cx, cy + h / 2, {{0.0, mix(field, white, 0.15)}, {1.0, mix(field, black, 0.3)}});
     cairo_set_source(cr, fill.get());
     cairo_fill_preserve(cr);
@@ -540,7 +549,7 @@ void shield(cairo_t* cr, double cx, double cy, double width, Suit suit) {
     set_colour(cr, cream);
     cairo_fill(cr);
     suit_path(cr, suit, cx, cy - h * 0.03, width * 0.36);
-    set_colour(cr, suit_colour(suit));
+    set_colour(cr, suit_colour(suit, colours));
     cairo_fill(cr);
 }
 }  // namespace
@@ -598,7 +607,7 @@ void paint_card_back(cairo_t* cr, const BackColours& colours) {
 namespace {
 
 // The parchment panel between the index columns, with a pip on a leaf sprig at each end.
-void court_panel(cairo_t* cr, Suit suit, Finish finish) {
+void court_panel(cairo_t* cr, Suit suit, Finish finish, SuitColours colours) {
     constexpr double frame_x = 25;
     constexpr double frame_y = 10;
     constexpr double frame_w = kW - 2 * frame_x;
@@ -618,26 +627,26 @@ void court_panel(cairo_t* cr, Suit suit, Finish finish) {
             leaf(cr, kW / 2 + side * 1.5, stem_y, 11, 4.4, -kPi / 2 + side * 1.2, forest, forest_deep);
             leaf(cr, kW / 2 + side * 1.5, stem_y, 7, 3.4, -kPi / 2 + side * 2.0, forest_light, forest_deep);
         }
-        pip(cr, suit, kW / 2, pip_y, 13);
+        pip(cr, suit, kW / 2, pip_y, 13, colours);
     });
 }
 
 // One face drawn at the origin; the caller places it in its cell.
-void draw_face(cairo_t* cr, const Typeface& typeface, int rank, Suit suit, Finish finish) {
+void draw_face(cairo_t* cr, const Typeface& typeface, int rank, Suit suit, Finish finish, SuitColours colours) {
     static constexpr const char* kNames[] = {"", "", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"};
     cairo_save(cr);
     face_base(cr, finish);
     if (rank <= 10) {
-        number_pips(cr, rank, suit);
+        number_pips(cr, rank, suit, colours);
     } else if (rank == 14) {
-        ace_pip(cr, suit);
+        ace_pip(cr, suit, colours);
     } else {
-        court_panel(cr, suit, finish);
-        if (rank == 11) shield(cr, kW / 2, kH / 2 + 2, 30, suit);
-        if (rank == 12) tiara(cr, kW / 2, kH / 2 + 3, 42, suit);
-        if (rank == 13) crown(cr, kW / 2, kH / 2 + 2, 42, suit);
+        court_panel(cr, suit, finish, colours);
+        if (rank == 11) shield(cr, kW / 2, kH / 2 + 2, 30, suit, colours);
+        if (rank == 12) tiara(cr, kW / 2, kH / 2 + 3, 42, suit, colours);
+        if (rank == 13) crown(cr, kW / 2, kH / 2 + 2, 42, suit, colours);
     }
-    corner_index(cr, typeface, kNames[rank], suit);
+    corner_index(cr, typeface, kNames[rank], suit, colours);
     if (finish == Finish::Gold) glow_frame(cr);
     card_edge_line(cr, finish == Finish::Gold ? gold_dark : card_edge, 0.9);
     cairo_restore(cr);
@@ -646,20 +655,20 @@ void draw_face(cairo_t* cr, const Typeface& typeface, int rank, Suit suit, Finis
 }  // namespace
 
 void paint_card_face(cairo_t* cr, const Typeface& typeface, int rank, Suit suit) {
-    draw_face(cr, typeface, rank, suit, Finish::Plain);
+    draw_face(cr, typeface, rank, suit, Finish::Plain, SuitColours::TwoColour);
 }
 
 Canvas court_face(const Context& context, const char* rank, Suit suit, Emblem emblem) {
     Canvas canvas(kCardWidth, kCardHeight);
     cairo_t* cr = canvas.cr();
     face_base(cr, Finish::Plain);
-    court_panel(cr, suit, Finish::Plain);
+    court_panel(cr, suit, Finish::Plain, context.suits);
     switch (emblem) {
-    case Emblem::Crown: crown(cr, kW / 2, kH / 2 + 2, 42, suit); break;
-    case Emblem::Tiara: tiara(cr, kW / 2, kH / 2 + 3, 42, suit); break;
-    case Emblem::Shield: shield(cr, kW / 2, kH / 2 + 2, 30, suit); break;
+    case Emblem::Crown: crown(cr, kW / 2, kH / 2 + 2, 42, suit, context.suits); break;
+    case Emblem::Tiara: tiara(cr, kW / 2, kH / 2 + 3, 42, suit, context.suits); break;
+    case Emblem::Shield: shield(cr, kW / 2, kH / 2 + 2, 30, suit, context.suits); break;
     }
-    corner_index(cr, context.typeface, rank, suit);
+    corner_index(cr, context.typeface, rank, suit, context.suits);
     card_edge_line(cr, card_edge, 0.9);
     return canvas;
 }
@@ -671,7 +680,7 @@ Canvas suit_strip(const Context& context, Suit suit, bool magic) {
     for (int i = 0; i < kRanks; ++i) {
         cairo_save(cr);
         cairo_translate(cr, i * kW, 0);
-        draw_face(cr, context.typeface, i + 2, suit, magic ? Finish::Gold : Finish::Plain);
+        draw_face(cr, context.typeface, i + 2, suit, magic ? Finish::Gold : Finish::Plain, context.suits);
         cairo_restore(cr);
     }
     return canvas;

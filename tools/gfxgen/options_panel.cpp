@@ -22,9 +22,9 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-// The board picture covers screen x 192..832, y 96..710 (the GUI centres it on (512, 403)).
+// The board picture covers screen x 192..832, y 96..746 (the GUI centres it on (512, 421)).
 constexpr int kPanelW = 640;
-constexpr int kPanelH = 614;
+constexpr int kPanelH = 650;
 constexpr double kLeft = 512 - kPanelW / 2.0;
 constexpr double kTop = 96;
 double px(double screen_x) { return screen_x - kLeft; }
@@ -39,7 +39,7 @@ constexpr double kEffectsBarY = 381;
 
 // The switch rows the game toggles on a click: x 415..630, each row's y span.
 constexpr double kRowX0 = 415, kRowX1 = 630;
-constexpr std::array<std::array<double, 2>, 3> kRows{{{430, 467}, {475, 512}, {515, 552}}};
+constexpr std::array<std::array<double, 2>, 4> kRows{{{430, 467}, {470, 507}, {510, 547}, {550, 587}}};
 
 constexpr Rgb kInk = hex(0x3a2412);
 
@@ -247,13 +247,13 @@ Canvas options_panel(const Context&) {
     for (const auto& row : kRows) switch_row(cr, row[0], row[1]);
     for (const double sx : {328.0, 712.0}) {
         cairo_save(cr);
-        cairo_translate(cr, px(sx), py(491));
+        cairo_translate(cr, px(sx), py(508));
         cairo_scale(cr, 0.68, 0.68);
         laurel_seal(cr, 0, 0);
         cairo_restore(cr);
     }
     // A faint ink rule between the switches and the buttons.
-    const double rule_y = py(559);
+    const double rule_y = py(596);
     cairo_move_to(cr, sheet_x + 40, rule_y + 0.5);
     cairo_line_to(cr, sheet_x + sheet_w - 40, rule_y + 0.5);
     const Pattern fade = linear(sheet_x + 40, 0, sheet_x + sheet_w - 40, 0,

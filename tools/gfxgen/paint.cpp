@@ -206,7 +206,11 @@ void rune_path(cairo_t* cr, Rune rune, double cx, double cy, double height) {
 
 // Suits ------------------------------------------------------------------------------
 
-Rgb suit_colour(Suit suit) {
+Rgb suit_colour(Suit suit, SuitColours colours) {
+    if (colours == SuitColours::FourColour) {
+        if (suit == Suit::Diamonds) return palette::sapphire;
+        if (suit == Suit::Clubs) return palette::clover;
+    }
     return suit == Suit::Hearts || suit == Suit::Diamonds ? palette::ember : palette::ink;
 }
 
@@ -271,11 +275,11 @@ void suit_path(cairo_t* cr, Suit suit, double cx, double cy, double size) {
     cairo_restore(cr);
 }
 
-void pip(cairo_t* cr, Suit suit, double cx, double cy, double size) {
+void pip(cairo_t* cr, Suit suit, double cx, double cy, double size, SuitColours colours) {
     cairo_save(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     suit_path(cr, suit, cx, cy, size);
-    set_colour(cr, suit_colour(suit));
+    set_colour(cr, suit_colour(suit, colours));
     cairo_fill(cr);
     cairo_restore(cr);
 }

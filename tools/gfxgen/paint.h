@@ -27,7 +27,7 @@ constexpr Rgb mix(Rgb a, Rgb b, double t) {
 }
 
 // One look for the whole game: greens and blues behind, cream in front, gold for magic,
-// ember and ink for suits and text.
+// ember and ink for suits and text (sapphire and clover besides in four colours).
 namespace palette {
 inline constexpr Rgb forest_deep = hex(0x173528);
 inline constexpr Rgb forest = hex(0x2a5a41);
@@ -45,6 +45,9 @@ inline constexpr Rgb gold_dark = hex(0x8e671d);
 inline constexpr Rgb ember = hex(0xb5302a);
 inline constexpr Rgb ember_dark = hex(0x74191a);
 inline constexpr Rgb ink = hex(0x1f1d1b);
+// The four-colour faces' diamonds and clubs: as deep as ember, so no suit shouts.
+inline constexpr Rgb sapphire = hex(0x1f5fbf);
+inline constexpr Rgb clover = hex(0x23893c);
 inline constexpr Rgb white = hex(0xffffff);
 inline constexpr Rgb black = hex(0x000000);
 }  // namespace palette
@@ -106,11 +109,16 @@ void rune_path(cairo_t* cr, Rune rune, double cx, double cy, double height);
 
 enum class Suit { Hearts, Diamonds, Clubs, Spades };
 
-Rgb suit_colour(Suit suit);
+// The usual red and black, or four colours (diamonds blue, clubs green) for players who
+// cannot tell red from black at a glance.
+enum class SuitColours { TwoColour, FourColour };
+
+Rgb suit_colour(Suit suit, SuitColours colours = SuitColours::TwoColour);
 // Path of a pip centred on (cx, cy), `size` tall; the caller fills it.
 void suit_path(cairo_t* cr, Suit suit, double cx, double cy, double size);
 // A filled pip in its suit colour, with a faint darker rim so it stays crisp on cream.
-void pip(cairo_t* cr, Suit suit, double cx, double cy, double size);
+void pip(cairo_t* cr, Suit suit, double cx, double cy, double size,
+         SuitColours colours = SuitColours::TwoColour);
 
 // Text -------------------------------------------------------------------------------
 

@@ -173,6 +173,12 @@ constexpr Entry kRecipes[] = {
     {"gfx/cards/magic-diamonds.png", [](const Context& c) { return suit_strip(c, Suit::Diamonds, true); }},
     {"gfx/cards/magic-clubs.png", [](const Context& c) { return suit_strip(c, Suit::Clubs, true); }},
     {"gfx/cards/magic-spades.png", [](const Context& c) { return suit_strip(c, Suit::Spades, true); }},
+    // Four-colour twins, only of the pictures whose faces change: the game shows the usual
+    // picture where no twin lies in four-colour/ beside it.
+    {"gfx/cards/four-colour/diamonds.png", [](const Context& c) { return suit_strip(four_colour(c), Suit::Diamonds, false); }},
+    {"gfx/cards/four-colour/clubs.png", [](const Context& c) { return suit_strip(four_colour(c), Suit::Clubs, false); }},
+    {"gfx/cards/four-colour/magic-diamonds.png", [](const Context& c) { return suit_strip(four_colour(c), Suit::Diamonds, true); }},
+    {"gfx/cards/four-colour/magic-clubs.png", [](const Context& c) { return suit_strip(four_colour(c), Suit::Clubs, true); }},
     {"gfx/cards/swords.png", sword_strip},
     {"gfx/cards/hammer.png", hammer_card},
     {"gfx/cards/over.png", hover_glow},
@@ -398,6 +404,7 @@ constexpr Entry kRecipes[] = {
     {"gfx/gui/screen-sklep/items/high-stakes.png", shop_item_high_stakes},
     {"gfx/gui/screen-sklep/items/peek.png", shop_item_peek},
     {"gfx/gui/screen-sklep/items/insight.png", shop_item_insight},
+    {"gfx/gui/screen-sklep/items/four-colour/insight.png", [](const Context& c) { return shop_item_insight(four_colour(c)); }},
     {"gfx/gui/screen-sklep/items/bigger-deck.png", shop_item_bigger_deck},
     {"gfx/gui/screen-sklep/items/purse.png", shop_item_purse},
     {"gfx/gui/screen-sklep/items/counter.png", shop_item_counter},
@@ -454,6 +461,12 @@ constexpr Entry kRecipes[] = {
     {"gfx/gui/tutorial/tokens.png", [](const Context& c) { return tutorial_picture(c, TutorialPicture::Tokens); }},
     {"gfx/gui/tutorial/sword.png", [](const Context& c) { return tutorial_picture(c, TutorialPicture::Sword); }},
     {"gfx/gui/tutorial/magic.png", [](const Context& c) { return tutorial_picture(c, TutorialPicture::Magic); }},
+    // The tips' pictures that show diamonds or clubs, in four colours.
+    {"gfx/gui/tutorial/four-colour/sequence.png", [](const Context& c) { return tutorial_picture(four_colour(c), TutorialPicture::Sequence); }},
+    {"gfx/gui/tutorial/four-colour/aces.png", [](const Context& c) { return tutorial_picture(four_colour(c), TutorialPicture::Aces); }},
+    {"gfx/gui/tutorial/four-colour/deck.png", [](const Context& c) { return tutorial_picture(four_colour(c), TutorialPicture::Deck); }},
+    {"gfx/gui/tutorial/four-colour/combo.png", [](const Context& c) { return tutorial_picture(four_colour(c), TutorialPicture::Combo); }},
+    {"gfx/gui/tutorial/four-colour/ice.png", [](const Context& c) { return tutorial_picture(four_colour(c), TutorialPicture::Ice); }},
     // the story: intro and outro
     {"gfx/story/skip.png", story_skip_button},
     {"gfx/story/valley-bright.jpg", [](const Context& c) { return story_valley(c, 0); }},

@@ -14,7 +14,11 @@ namespace gfxgen {
 // What every recipe may use besides the drawing kit.
 struct Context {
     const Typeface& typeface;
+    SuitColours suits = SuitColours::TwoColour;  // how the card faces in the picture are coloured
 };
+
+// The same context with four-colour card faces.
+inline Context four_colour(const Context& context) { return {context.typeface, SuitColours::FourColour}; }
 
 using Recipe = Canvas (*)(const Context&);
 
