@@ -77,7 +77,6 @@ void TOptions::loadOptions() {
   customCursor = truncToInt(file.getFloat("settings::customCursor", 0));
   // Settings saved before the switch existed have no entry: off, as then.
   fourColour = truncToInt(file.getFloat("settings::fourColourSuits", 0)) != 0 ? 1 : 0;
-  if (onFourColourChange) onFourColourChange(fourColour != 0);
   soundVol = audibleVolume(file.getFloat("settings::soundVolume", 0));
   musicVol = audibleVolume(file.getFloat("settings::musicVolume", 0));
   globalSnd().setMusicVol(musicVol);
@@ -136,10 +135,7 @@ void TOptions::switchCursor() {
   flushAndClearMouse();
 }
 
-void TOptions::switchFourColour() {
-  fourColour = fourColour ? 0 : 1;
-  if (onFourColourChange) onFourColourChange(fourColour != 0);
-}
+void TOptions::switchFourColour() { fourColour = fourColour ? 0 : 1; }
 
 void TOptions::checkSoundStuff() {
   musicVol = std::clamp(musicVol, 0.0f, 1.0f);
@@ -183,9 +179,8 @@ void TOptions::showSwitches() {
   showItem(*Gui, "offC", customCursor == 0);
   showItem(*Gui, "onF", fourColour != 0);
   showItem(*Gui, "offF", fourColour == 0);
-  // The switches only show the state; their rows take the clicks.
-  for (const char* name : {"on", "off", "onW", "offW", "onC", "offC", "onF", "offF"})
-    if (const GuiObjectPtr item = Gui->getItem(name)) item->_a = 0;
+  // The shown switch is a button too: the keys' focus stops on it. The mouse may click it
+  // or anywhere on its row.
 }
 
 void TOptions::prepare(TEkran* screen, bool inGame) {
@@ -322,6 +317,14 @@ void TOptions::_updateControls() {
     goCREDITS();
   } else if (Gui && Gui->clickedItem("awards")) {
     goAWARDS();
+  } else if (Gui && (Gui->clickedItem("on") || Gui->clickedItem("off"))) {
+    switchScreen();
+  } else if (Gui && (Gui->clickedItem("onW") || Gui->clickedItem("offW"))) {
+    switchWideScreen();
+  } else if (Gui && (Gui->clickedItem("onC") || Gui->clickedItem("offC"))) {
+    switchCursor();
+  } else if (Gui && (Gui->clickedItem("onF") || Gui->clickedItem("offF"))) {
+    switchFourColour();
   } else if (pressed && m->inRect(kSwitchLeft, kFullScreenTop, kSwitchWidth, kSwitchHeight)) {
     switchScreen();
   } else if (pressed && m->inRect(kSwitchLeft, kWideScreenTop, kSwitchWidth, kSwitchHeight)) {

@@ -3,7 +3,6 @@
 // data folder, applied to the display, the cursor and the sound. The same object is the
 // options panel, shown over the title screen and, as the in-game menu, over the table.
 
-#include <functional>
 #include <string>
 
 #include "engine/image.h"
@@ -24,9 +23,6 @@ class TOptions : public TEkran {
   int wideScreen = 0;
   int customCursor = 0;
   int fourColour = 0;  // card faces in four colours: hearts red, diamonds blue, clubs green, spades black
-  // Told at once when the four-colour switch changes. The card catalogue, a layer above,
-  // hooks itself here when it loads.
-  std::function<void(bool fourColour)> onFourColourChange;
   float fade2 = 0, dFade2 = 0;
   float soundVol = 0.5f;
   float musicVol = 0.5f;

@@ -196,6 +196,7 @@ void TCard::draw() {
   setTransform(rot, sx * scale, sy * scale);
   if (isHammer(cd)) {
     // Drawn directly: cd->draw would halve the scale a second time.
+    followFourColourOption();
     cd->checkSpecScale();
     if (cd->img && cd->frame >= 0 && cd->frame < cd->img->frameCount())
       drawImage(cd->img, x, y, cd->frame);

@@ -129,6 +129,11 @@ void useFourColourFaces(bool fourColour) {
 
 bool fourColourFacesInUse() { return g_fourColourInUse; }
 
+void followFourColourOption() {
+  const bool asked = options().fourColour != 0;
+  if (asked != g_fourColourInUse) useFourColourFaces(asked);
+}
+
 // TCardData ---------------------------------------------------------------------------
 
 void TCardData::checkSpecScale() const {
@@ -139,6 +144,7 @@ void TCardData::checkSpecScale() const {
 }
 
 void TCardData::draw(float x, float y, int iceFlag, int iceFrame) const {
+  followFourColourOption();
   checkSpecScale();
   if (img && frame >= 0 && frame < img->frameCount()) drawImage(img, x, y, frame);
   const ImagePtr& ice = cardImages().ice;
@@ -210,7 +216,6 @@ void loadCardCatalogueFrom(const std::string& path, const std::string& imageRoot
   clearCardCatalogue();
   cardPictures() = loadPictures(file, imageRoot);
   g_fourColourInUse = options().fourColour != 0;
-  options().onFourColourChange = useFourColourFaces;
 
   int m = truncToInt(file.getFloat("cards::i"));
   const TRCMGroup* group = file._grupa.getGroup("cards");

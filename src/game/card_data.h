@@ -75,11 +75,14 @@ class TFacePicture {
 // "gfx/cards/diamonds.png" -> "gfx/cards/four-colour/diamonds.png".
 std::string fourColourTwinPath(const std::string& path);
 
-// Points every catalogue kind at the face set asked for (the options' four-colour switch
-// calls it); loads the set's pictures the first time.
+// Points every catalogue kind at the face set asked for; loads the set's pictures the
+// first time.
 void useFourColourFaces(bool fourColour);
 // Whether the catalogue's kinds show the four-colour faces.
 bool fourColourFacesInUse();
+// Every face drawn asks first: when the options' switch has changed since, the kinds are
+// pointed at the other set, so the faces change at once, behind the open panel too.
+void followFourColourOption();
 
 // The fixed pictures every card uses, loaded with the catalogue. Any may be null when
 // its file is missing; drawing then skips that piece.
@@ -101,8 +104,7 @@ CardDataList& specialCardCatalogue();
 CardDataList& magicCardCatalogue();
 
 // Reads "data/cards.dat" (relative to the working folder) into the catalogue lists,
-// replacing what they held, with the faces the options ask for; from then on the kinds
-// follow the options' four-colour switch. Missing pictures and broken entries are reported on stderr
+// replacing what they held, with the faces the options ask for. Missing pictures and broken entries are reported on stderr
 // and skipped.
 void loadCardCatalogue();
 // Reads the catalogue from the given record file; the fixed pictures are looked up

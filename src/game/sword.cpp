@@ -151,6 +151,7 @@ CardDataPtr TSword::cardKind() const { return sd ? sd->cd : nullptr; }
 int TSword::seqN() const { return seqOf(cardKind()); }
 
 void TSword::draw() {
+  followFourColourOption();
   const CardDataPtr kind = cardKind();
   if (!kind || !kind->img) return;
   setColor(255, 255, 255);

@@ -1,5 +1,6 @@
 #include "gui/gui.h"
 
+#include <cmath>
 #include <cstdio>
 #include <exception>
 
@@ -222,6 +223,20 @@ void TGui::_updateKeyFocus() {
   int at = -1;
   for (std::size_t i = 0; i < items.size(); ++i)
     if (str::equalsIgnoreCase(items[i]->_id, _focused)) at = static_cast<int>(i);
+  // The focused button went (a switch showing its other side, a row scrolled away): the
+  // focus stays where it was, on the button nearest that place.
+  if (at < 0 && !_focused.empty()) {
+    float best = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      const GuiObjectPtr& o = items[i];
+      const float d = std::hypot((o->dim->x1 + o->dim->x2) / 2 - _focusBox.centreX(),
+                                 (o->dim->y1 + o->dim->y2) / 2 - _focusBox.centreY());
+      if (at < 0 || d < best) {
+        at = static_cast<int>(i);
+        best = d;
+      }
+    }
+  }
   const int count = static_cast<int>(items.size());
   int next = at;
   for (int n = keyHit(key::TAB); n > 0; --n) next = next < 0 ? 0 : (next + (keyDown(key::SHIFT) ? count - 1 : 1)) % count;
@@ -243,7 +258,9 @@ void TGui::_updateKeyFocus() {
   if (next < 0 && navigatingByKeys() && !typing && !hasTextEntry()) next = 0;
   if (next < 0) return;
   if (next != at && at >= 0) globalSnd().over();
-  _focused = items[static_cast<std::size_t>(next)]->_id;
+  const GuiObjectPtr& focused = items[static_cast<std::size_t>(next)];
+  _focused = focused->_id;
+  _focusBox = {focused->dim->x1, focused->dim->y1, focused->dim->x2, focused->dim->y2};
   if (navigatingByKeys() && _clicked.empty() && keyHit(key::ENTER) > 0) _clicked = _focused;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/focus.h"
 #include "gui/gui_object.h"
 #include "gui/theme.h"
 
@@ -71,6 +72,7 @@ class TGui {
   // buttons, Enter presses the one focused. 0: the screen drives its own keys.
   int keyFocus = 2;
   std::string _focused;  // the object focused, "" none
+  TFocusBox _focusBox;   // where it stood: a switch that turns into its twin keeps the focus
   // The screen takes typed text, Enter included: the focus waits for Tab, and Enter
   // presses a button only once the focus is on it.
   bool typing = false;

@@ -63,8 +63,8 @@ struct Place {
   // Buttons that lead away, pressed after all others, in this order; the last is pressed
   // again whenever the walk passes by once everything here has been tried.
   std::vector<std::string> leaving;
-  // Pictures that take clicks for the row they stand in, though not buttons themselves.
-  std::vector<std::string> rows = {};
+  // Buttons the walk leaves alone.
+  std::vector<std::string> leftAlone = {};
 };
 
 // A dialog fully shown and not closing; a whole screen besides not fading out.
@@ -91,9 +91,9 @@ std::vector<Place> places() {
       {"credits", [] { return credits().isOpen(); }, gui(credits()), [] { return shown(credits()); }, &credits(), {}},
       {"options", [] { return options().isOpen(); }, gui(options()), [] { return shown(options()); }, &options(),
        {"awards", "credits", "restart", "mainMenu", "ok"},
-       // (Full screen is left alone: the offscreen window would take another size, and the
-       // clicks' places with it; the options' own tests switch it.)
-       {"onW", "offW", "onC", "offC", "onF", "offF"}},
+       // Full screen: the offscreen window would take another size, and the clicks'
+       // places with it; the options' own tests switch it.
+       {"on", "off"}},
       {"players", [] { return profileManager().isOpen(); }, gui(profileManager()), [] { return shown(profileManager()); },
        &profileManager(), {"CANCEL", "OK"}},
       {"saved quest", [] { return questContinue().isOpen(); }, gui(questContinue()),
@@ -229,8 +229,8 @@ class ButtonWalker {
   static bool canPress(const GuiObjectPtr& o) {
     return o && o->_class == GUI_BUTTON && o->_v && o->_a && o->_alpha >= 0.5f && o->dim->x2 > o->dim->x1;
   }
-  static bool isRow(const Place& place, const GuiObjectPtr& o) {
-    return o && o->_v && std::find(place.rows.begin(), place.rows.end(), o->_id) != place.rows.end();
+  static bool leftAlone(const Place& place, const GuiObjectPtr& o) {
+    return std::find(place.leftAlone.begin(), place.leftAlone.end(), o->_id) != place.leftAlone.end();
   }
 
   std::vector<GuiObjectPtr> buttonsToTry(const Place& place) const {
@@ -238,7 +238,7 @@ class ButtonWalker {
     TGui* gui = place.gui();
     if (!gui) return {};
     for (const GuiObjectPtr& o : gui->_listaObiektow) {
-      if (!(canPress(o) || (!byKeys_ && isRow(place, o))) || tried_.count(place.name + "/" + o->_id)) continue;
+      if (!canPress(o) || leftAlone(place, o) || tried_.count(place.name + "/" + o->_id)) continue;
       // A question is answered no: yes may quit the game; it is pressed on messages.
       if (place.name == "pop-up" && o->_id == "yes" && canPress(gui->getItem("no"))) continue;
       const auto it = std::find(place.leaving.begin(), place.leaving.end(), o->_id);

@@ -348,7 +348,9 @@ TEST_F(ProfileTest, ARecordedLevelEndIsSavedAsTheStepTaken) {
       EXPECT_FALSE(saved->questLevel);
       EXPECT_EQ(p->awards, (std::list<int>{4, 8}));
     }
-    if (c.lost) EXPECT_FALSE(saved->getStageData(c.stage)) << "the lost stage's records go";
+    if (c.lost) {
+      EXPECT_FALSE(saved->getStageData(c.stage)) << "the lost stage's records go";
+    }
     EXPECT_EQ(p->takePendingStep(), "") << "taken once";
   }
 }
