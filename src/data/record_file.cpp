@@ -99,9 +99,19 @@ TRCMGroup parseGroup(const std::string& text, std::size_t start, const std::stri
   // before its "{", and a line without "=" runs on into the next one.
   std::string pending;
   bool hasEquals = false;
+  // Braces inside double quotes are text, as the brace count (checkGroups) takes them; a
+  // quote reaches to the end of its line at most.
+  bool quoted = false;
   std::size_t i = start;
   while (i < text.size()) {
     const char c = text[i];
+    if (c == '"') quoted = !quoted;
+    if (c == '\n') quoted = false;
+    if (quoted && (c == '{' || c == '}')) {
+      pending += c;
+      ++i;
+      continue;
+    }
     if (c == '{') {
       if (depth >= kMaxDepth) throw TooDeep{};
       TRCMGroup sub = parseGroup(text, i + 1, str::trim(pending), depth + 1);
@@ -228,12 +238,32 @@ TRCMEntry& TRCMGroup::_addEntry(const std::string& name, const std::string& valu
 
 // ---- files ---------------------------------------------------------------
 
-bool TRCMFile::save(const std::string& path) const {
+std::string TRCMFile::savedText() const {
   std::string text;
   for (const TRCMGroup& group : _grupa._listaGrup) text += group.save("");
+  return text;
+}
+
+bool TRCMFile::save(const std::string& path) const {
   // saveText writes a temporary file and renames it, so the old file survives
   // a failed save; it reports the failure on stderr itself.
-  return saveText(text, path);
+  return saveText(savedText(), path);
+}
+
+void TRCMFile::settleToSavedForm() {
+  std::string spelled = savedText();
+  if (spelled == _txt) return;
+  // Each round reads what the last would save; a handful settle any file met so far.
+  for (int round = 0; round < 4; ++round) {
+    // Read as Load reads: a text whose braces do not balance reads as nothing.
+    TRCMFile again;
+    again._path = _path;
+    again.readText(spelled);
+    std::string respelled = again.savedText();
+    _grupa = std::move(again._grupa);
+    if (respelled == spelled) return;
+    spelled = std::move(respelled);
+  }
 }
 
 void TRCMFile::Load(const std::string& path) {
@@ -250,13 +280,17 @@ void TRCMFile::Load(const std::string& path) {
     errorMsg(error.what());
     return;
   }
+  readText(std::move(text));
+}
+
+void TRCMFile::readText(std::string text) {
   _txt = std::move(text);
   if (_txt.empty()) return;
   if (!checkTxt()) return;
   try {
     _grupa = parseGroup(_txt, 0, "MAINGROUP", 0);
   } catch (const TooDeep&) {
-    errorMsg("Groups nested deeper than " + std::to_string(kMaxDepth) + " levels in " + path);
+    errorMsg("Groups nested deeper than " + std::to_string(kMaxDepth) + " levels in " + _path);
   }
 }
 
@@ -265,7 +299,9 @@ bool TRCMFile::checkGroups() const {
   long long closings = 0;
   bool quoted = false;
   for (const char c : _txt) {
-    if (quoted) {
+    if (c == '\n') {
+      quoted = false;  // as the reader: a quote reaches to the end of its line at most
+    } else if (quoted) {
       if (c == '"') quoted = false;
     } else if (c == '{') {
       ++openings;
@@ -400,6 +436,12 @@ TRCMFile openRecordFile(const std::string& path) {
   TRCMFile file;
   if (fileType(path) != 0) grantAccess(path);
   file.Load(path);
+  return file;
+}
+
+TRCMFile openSavedRecordFile(const std::string& path) {
+  TRCMFile file = openRecordFile(path);
+  file.settleToSavedForm();
   return file;
 }
 

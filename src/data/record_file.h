@@ -134,10 +134,18 @@ class TRCMFile {
   // is replaced only by a complete new one; on failure it stays, the failure
   // is reported on stderr and false comes back.
   bool save(const std::string& path) const;
+  // The text save writes.
+  std::string savedText() const;
+  // Reads the root again from its own saved text until that reads back the same: a
+  // damaged file (a line without "=", a brace inside quotes) can read otherwise once
+  // written out. A file already in the writer's form is left as read.
+  void settleToSavedForm();
 
   // Reads path. A missing or unreadable file, an empty one or unbalanced braces
   // leave the root as it was; problems go to the debug output.
   void Load(const std::string& path);
+  // The same for a text in hand (_txt becomes it).
+  void readText(std::string text);
 
   // True when "{" and "}" outside double quotes balance in _txt; else reports the counts.
   bool checkGroups() const;
@@ -188,6 +196,10 @@ std::string formatRecordFloat(float value);
 // Opens a record file for reading: grants access when it exists, then loads it.
 // A missing file gives an empty one.
 TRCMFile openRecordFile(const std::string& path);
+// The same, for a file the game writes back (the player's own files): what it holds is
+// taken as its own save would read back, so what was read survives the save, and saving
+// again writes the same bytes, however damaged the file was.
+TRCMFile openSavedRecordFile(const std::string& path);
 
 // A count read from content (a number of entries): NaN and negative values are broken
 // content and read as 0, values above limit read as limit; each with a line on stderr

@@ -71,7 +71,7 @@ void TOptions::saveOptions() {
 
 void TOptions::loadOptions() {
   if (fileType(settingsPath()) == 0) saveOptions();
-  const TRCMFile file = openRecordFile(settingsPath());
+  const TRCMFile file = openSavedRecordFile(settingsPath());
   fullScreen = truncToInt(file.getFloat("settings::fullScreen", 0));
   wideScreen = truncToInt(file.getFloat("settings::wideScreen", 0));
   customCursor = truncToInt(file.getFloat("settings::customCursor", 0));

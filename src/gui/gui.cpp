@@ -240,7 +240,7 @@ void TGui::_updateKeyFocus() {
   const int count = static_cast<int>(items.size());
   int next = at;
   for (int n = keyHit(key::TAB); n > 0; --n) next = next < 0 ? 0 : (next + (keyDown(key::SHIFT) ? count - 1 : 1)) % count;
-  if (keyFocus == 2) {
+  if (keyFocus == 2 && !typing && !hasTextEntry()) {
     std::vector<TFocusBox> boxes;
     for (const GuiObjectPtr& o : items) boxes.push_back({o->dim->x1, o->dim->y1, o->dim->x2, o->dim->y2});
     const struct {
@@ -253,9 +253,8 @@ void TGui::_updateKeyFocus() {
       }
     }
   }
-  // Played by keys, a screen opens with its first button focused; one with a text entry
-  // waits for Tab, so typing and Enter stay the entry's.
-  if (next < 0 && navigatingByKeys() && !typing && !hasTextEntry()) next = 0;
+  // The focus comes with the first Tab or arrow: until then Enter keeps the screen's own
+  // meaning (on, yes, landing the title's zoom).
   if (next < 0) return;
   if (next != at && at >= 0) globalSnd().over();
   const GuiObjectPtr& focused = items[static_cast<std::size_t>(next)];

@@ -73,8 +73,7 @@ class TGui {
   int keyFocus = 2;
   std::string _focused;  // the object focused, "" none
   TFocusBox _focusBox;   // where it stood: a switch that turns into its twin keeps the focus
-  // The screen takes typed text, Enter included: the focus waits for Tab, and Enter
-  // presses a button only once the focus is on it.
+  // The screen takes typed text: the arrows stay the text's, only Tab moves the focus.
   bool typing = false;
   ThemePtr _theme;       // not set by the loader
   std::string _url;      // not set by the loader

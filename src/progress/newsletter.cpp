@@ -191,7 +191,7 @@ bool TNewsLetter::available() const { return globals().newsletter && !sender.end
 void TNewsLetter::loadState() {
   sender.endpoint = serviceAddress("newsletter");
   // A first start has no counters yet: nothing to read, nothing to report.
-  const TRCMFile file = fileType(statePath()) == 1 ? openRecordFile(statePath()) : TRCMFile{};
+  const TRCMFile file = fileType(statePath()) == 1 ? openSavedRecordFile(statePath()) : TRCMFile{};
   const std::string game = gameKey();
   subscribed = file.getFloat("NewsLetter::Subscribed") != 0;
   seconds = std::clamp(str::toInt(file.getString(game + "Seconds")), 0, 59);
@@ -203,7 +203,7 @@ void TNewsLetter::loadState() {
 void TNewsLetter::saveState() const {
   if (!available() || globals().makerFolder.empty()) return;
   // The file is shared with the team's other games: their entries stay.
-  TRCMFile file = fileType(statePath()) == 1 ? openRecordFile(statePath()) : TRCMFile{};
+  TRCMFile file = fileType(statePath()) == 1 ? openSavedRecordFile(statePath()) : TRCMFile{};
   const std::string game = gameKey();
   file.setFloat("NewsLetter::Subscribed", static_cast<float>(subscribed));
   file.setFloat(game + "Seconds", static_cast<float>(seconds));

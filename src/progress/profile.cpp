@@ -401,7 +401,7 @@ void TProfile::readRest(const TRCMFile& f, const std::string& path) {
 
 ProfilePtr TProfile::load(const std::string& path, bool light) {
   if (fileType(path) != 1) return nullptr;
-  const TRCMFile file = openRecordFile(path);
+  const TRCMFile file = openSavedRecordFile(path);
   auto profile = std::make_shared<TProfile>();
   // Every save writes the name first: a file without one is cut short or not a profile.
   const bool damaged = file._grupa._listaGrup.empty() || file.getString("Profile::name").empty();

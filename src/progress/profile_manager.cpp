@@ -95,7 +95,7 @@ void TProfileManager::load(bool light) {
   profile = nullptr;
   const std::string folder = globals().dataFolder + "/Profiles";
   const bool listed = fileType(listPath()) == 1;
-  const TRCMFile file = openRecordFile(listPath());
+  const TRCMFile file = openSavedRecordFile(listPath());
   // A list that cannot be read is kept aside; the players are found in their folders.
   const std::vector<std::string> folders = playerFolders(folder);
   // Every listed player has had a folder: a count above the folders there are is damage.
@@ -135,7 +135,7 @@ void TProfileManager::load(bool light) {
   // own file keeps. (A player deleted from a whole list keeps a folder and stays off it.)
   for (const std::string& id : listed && !damaged ? std::vector<std::string>{} : folders) {
     if (std::any_of(profiles.begin(), profiles.end(), [&](const ProfilePtr& p) { return p->getMyID() == id; })) continue;
-    const TRCMFile own = openRecordFile(folder + "/" + id + "/profile.dat");
+    const TRCMFile own = openSavedRecordFile(folder + "/" + id + "/profile.dat");
     std::string name = own.getString("Profile::name");
     if (TProfile::idOf(name) != id) name = TProfile::nameOfId(id);
     const ProfilePtr p = add(name);

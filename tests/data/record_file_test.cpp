@@ -293,6 +293,39 @@ TEST_F(RecordFileTest, RoundTripNormalisesLayout) {
   EXPECT_EQ(saved(openRecordFile(at("out.dat"))), expected);
 }
 
+// A file the game writes back is read as its save reads back, however it was damaged:
+// what was read survives the save, and the second save writes the first one's bytes.
+TEST_F(RecordFileTest, APlayersDamagedFileReadsAsItsSaveReadsBack) {
+  const struct {
+    const char* what;
+    const char* text;
+    const char* path;  // a number that must read the same before and after
+    float value;
+  } cases[] = {
+      {"a line without an equals sign", "g {\n\tcount = 3\n\tstray line\n\tname = \"Ann\"\n}\n", "g::count", 3},
+      {"a brace inside quotes", "g {\n\tn = 2\n\tk = \"a{b\"\n}\n", "g::n", 2},
+      {"a quote in a name", "g {\n\tk\"ey = 1\n\tn = 4\n}\n", "g::n", 4},
+      {"an entry outside any group", "a = 1\ng {\n\tn = 5\n}\n", "g::n", 5},
+      {"a name on its own line at the end", "g {\n\tn = 6\n\tdangling\n}\nh\n", "g::n", 6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    write("in.dat", c.text);
+    const TRCMFile first = openSavedRecordFile(at("in.dat"));
+    EXPECT_EQ(first.getFloat(c.path), c.value);
+    ASSERT_TRUE(first.save(at("in.dat")));
+    const std::string once = read("in.dat");
+    const TRCMFile second = openSavedRecordFile(at("in.dat"));
+    EXPECT_EQ(second.getFloat(c.path), c.value);
+    std::ostringstream a, b;
+    first._grupa.showGroup("", a);
+    second._grupa.showGroup("", b);
+    EXPECT_EQ(a.str(), b.str()) << "what was read came back from its save";
+    ASSERT_TRUE(second.save(at("in.dat")));
+    EXPECT_EQ(read("in.dat"), once) << "a second save writes the same bytes";
+  }
+}
+
 TEST_F(RecordFileTest, SavesUtf16OnlyWhenNeeded) {
   TRCMFile latin;
   latin.setString("t::s", "caf\xC3\xA9");  // é fits one byte
