@@ -7,6 +7,7 @@
 #include "core/mouse.h"
 #include "data/record_file.h"
 #include "data/texts.h"
+#include "engine/clock.h"
 #include "engine/draw.h"
 #include "engine/input.h"
 #include "engine/numbers.h"
@@ -14,6 +15,7 @@
 #include "engine/text.h"
 #include "frame/frame.h"
 #include "frame/options.h"
+#include "gui/focus.h"
 #include "gui/gui.h"
 #include "gui/text.h"
 #include "progress/profile.h"
@@ -66,6 +68,8 @@ void TSklep::_setupSelf() {
   buyLight = centred(dir + "buy-light.png");
   sellLight = centred(dir + "sell-light.png");
   Gui = loadGui(root() + dir + "sklep.gui");
+  // The arrows go over the goods; Tab over buy, sell and the way out.
+  Gui->keyFocus = 1;
   cashFont = getFont(root() + "gfx/fonts/font.ttf", 24);
   const TTxtFile texts = loadTextFile(root() + "txt/#LANG#/sklep.txt");
   txtPrice = getText(texts, 3);
@@ -210,7 +214,45 @@ void TSklep::_updateItems() {
     item->update();
   }
   if (over && mouse && mouse->leftPressed && alpha == 1 && state == "START") showed = over;
+  if (alpha == 1 && state == "START") _updateItemKeys();
   _updateButtons();
+}
+
+std::vector<TFocusBox> TSklep::itemBoxes() const {
+  std::vector<TFocusBox> boxes;
+  int n = 0;
+  for (const ShopItemPtr& item : shopItemCatalogue()) {
+    float x = 0, y = 0;
+    gridPoint(n++, x, y);
+    const float w = item->img ? static_cast<float>(item->img->width) : 0;
+    const float h = item->img ? static_cast<float>(item->img->height) : 0;
+    boxes.push_back({x - w / 2, y - h / 2, x + w / 2, y + h / 2});
+  }
+  return boxes;
+}
+
+void TSklep::_updateItemKeys() {
+  const std::list<ShopItemPtr>& items = shopItemCatalogue();
+  if (items.empty()) return;
+  const std::vector<TFocusBox> boxes = itemBoxes();
+  int at = -1, n = 0;
+  for (const ShopItemPtr& item : items) {
+    if (item == showed) at = n;
+    ++n;
+  }
+  const struct {
+    int code, dx, dy;
+  } kArrows[] = {{key::LEFT, -1, 0}, {key::RIGHT, 1, 0}, {key::UP, 0, -1}, {key::DOWN, 0, 1}};
+  for (const auto& arrow : kArrows) {
+    for (int hits = keyHit(arrow.code); hits > 0; --hits) {
+      const int found = at < 0 ? 0 : nextInDirection(boxes, at, arrow.dx, arrow.dy);
+      if (found >= 0) at = found;
+    }
+  }
+  if (at < 0) return;
+  auto it = items.begin();
+  std::advance(it, at);
+  showed = *it;
 }
 
 void TSklep::_updateButtons() {
@@ -346,6 +388,15 @@ void TSklep::draw() {
   drawStandards();
   _drawGui();
   _drawPickedItem();
+  // Played by keys, the ring stands round the goods picked.
+  if (showed && navigatingByKeys()) {
+    int n = 0;
+    const std::vector<TFocusBox> boxes = itemBoxes();
+    for (const ShopItemPtr& item : shopItemCatalogue()) {
+      if (item == showed && n < static_cast<int>(boxes.size())) drawFocusRing(boxes[static_cast<std::size_t>(n)], millisecs(), alpha);
+      ++n;
+    }
+  }
   tutorialDrawHook(*this);
 }
 

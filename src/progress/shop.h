@@ -4,10 +4,12 @@
 // bought wild card is announced by the buy pop-up.
 
 #include <string>
+#include <vector>
 
 #include "engine/font.h"
 #include "engine/image.h"
 #include "frame/screen.h"
+#include "gui/focus.h"
 #include "game/sword.h"
 #include "progress/shop_item.h"
 
@@ -50,6 +52,10 @@ class TSklep : public TEkran {
   void _drawCash();
   void _drawLights();
   void _updateItems();
+  // The arrows pick the goods next that way.
+  void _updateItemKeys();
+  // Where each of the goods lies, in the catalogue's order.
+  std::vector<TFocusBox> itemBoxes() const;
   void _updateButtons();
   void _updateState();
   void _updateLightAlpha();

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -15,6 +17,7 @@
 #include "engine/draw.h"
 #include "engine/input.h"
 #include "engine/random.h"
+#include "engine/text.h"
 #include "frame/frame.h"
 #include "game/level.h"
 #include "game/main_game.h"
@@ -193,6 +196,73 @@ TEST_F(Shop, ThePlayerBuysWithTheMouseAndLeaves) {
   EXPECT_TRUE(p.getMyItem2(hint->id));
   EXPECT_EQ(p.score, 5);
   EXPECT_EQ(described, 1) << "its description showed while the pointer rested on it";
+}
+
+// The same without a mouse: the arrows walk the goods to the hint, Tab reaches buy, Enter
+// buys, Escape leaves.
+TEST_F(Shop, ThePlayerBuysByKeysAndLeaves) {
+  TProfile& p = currentProfile();
+  const ShopItemPtr hint = item("HINT");
+  p.score = hint->cena + 5;
+  int frames = 0;
+  int step = 0;
+  bool ringed = false;
+  const auto press = [](int code) {
+    injectKey(code, true);
+    injectKey(code, false);
+  };
+  frameObserver() = [&] {
+    advanceFakeClock(17);
+    if (++frames > 3000) injectQuit();
+    if (sklep().alpha < 1 || frames % 3 != 0) return;
+    TSklep& shop = sklep();
+    if (step == 0) {
+      // Right along each row, then down to the next, until the hint is picked.
+      if (shop.showed == hint) {
+        step = 1;
+        ringed = navigatingByKeys();
+        if (const char* keep = std::getenv("TARNWICK_KEEP_SCREENSHOTS")) {
+          cls();
+          shop.draw();
+          savePixmapPNG(harness::frame(), std::string(keep) + "/shop-keys.png");
+        }
+        return;
+      }
+      const std::vector<TFocusBox> boxes = shop.itemBoxes();
+      int at = -1, target = -1, n = 0;
+      for (const ShopItemPtr& i : shopItemCatalogue()) {
+        if (i == shop.showed) at = n;
+        if (i == hint) target = n;
+        ++n;
+      }
+      if (at < 0) return press(key::RIGHT);
+      const TFocusBox& a = boxes[static_cast<std::size_t>(at)];
+      const TFocusBox& t = boxes[static_cast<std::size_t>(target)];
+      if (std::fabs(t.centreY() - a.centreY()) > 10) return press(t.centreY() > a.centreY() ? key::DOWN : key::UP);
+      return press(t.centreX() > a.centreX() ? key::RIGHT : key::LEFT);
+    }
+    if (step == 1) {
+      if (str::equalsIgnoreCase(shop.Gui->_focused, "buy")) {
+        press(key::ENTER);
+        step = 2;
+      } else {
+        press(key::TAB);
+      }
+      return;
+    }
+    if (step == 2 && p.getMyItem2(hint->id)) {
+      press(key::ESCAPE);
+      step = 3;
+    }
+  };
+  currentProfile().tryb = "QUEST";
+  EXPECT_EQ(sklep().mainloop(&levelEndScreen()), "");
+  frameObserver() = nullptr;
+  appTerminate();
+  EXPECT_LT(frames, 3000) << "the shop closed";
+  EXPECT_TRUE(ringed) << "the goods picked by keys show the focus";
+  EXPECT_TRUE(p.getMyItem2(hint->id));
+  EXPECT_EQ(p.score, 5);
 }
 
 // Each bonus bought in the shop, then the profile's quest level dealt and played a little:
