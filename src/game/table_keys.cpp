@@ -116,15 +116,7 @@ void TMainGame::_update_keys() {
   if (at < 0) return;
   std::vector<TFocusBox> boxes;
   for (const Target& t : targets) boxes.push_back(t.box);
-  const struct {
-    int code, dx, dy;
-  } kArrows[] = {{key::LEFT, -1, 0}, {key::RIGHT, 1, 0}, {key::UP, 0, -1}, {key::DOWN, 0, 1}};
-  for (const auto& arrow : kArrows) {
-    for (int n = keyHit(arrow.code); n > 0; --n) {
-      const int found = nextInDirection(boxes, at, arrow.dx, arrow.dy);
-      if (found >= 0) at = found;
-    }
-  }
+  at = followArrows(boxes, at);
   const Target& focused = targets[static_cast<std::size_t>(at)];
   focusOn(*this, focused);
   if (keyHit('D')) {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/draw.h"
+#include "engine/input.h"
 
 namespace {
 
@@ -69,4 +70,17 @@ int nextInDirection(const std::vector<TFocusBox>& boxes, int from, int dx, int d
     }
   }
   return best;
+}
+
+int followArrows(const std::vector<TFocusBox>& boxes, int at) {
+  const struct {
+    int code, dx, dy;
+  } kArrows[] = {{key::LEFT, -1, 0}, {key::RIGHT, 1, 0}, {key::UP, 0, -1}, {key::DOWN, 0, 1}};
+  for (const auto& arrow : kArrows) {
+    for (int hits = keyHit(arrow.code); hits > 0; --hits) {
+      const int found = nextInDirection(boxes, at, arrow.dx, arrow.dy);
+      if (found >= 0) at = found;
+    }
+  }
+  return at;
 }

@@ -18,3 +18,7 @@ void drawFocusRing(const TFocusBox& box, long ms, float alpha = 1);
 // those whose centre lies that way, the one closest along it with sideways distance
 // counting double. -1 when none lies that way.
 int nextInDirection(const std::vector<TFocusBox>& boxes, int from, int dx, int dy);
+
+// Where the arrow keys hit since the last frame take the focus from `at`, one step a hit
+// (-1: from nowhere, the first box). `at` when no arrow was hit or none leads anywhere.
+int followArrows(const std::vector<TFocusBox>& boxes, int at);

@@ -243,15 +243,7 @@ void TGui::_updateKeyFocus() {
   if (keyFocus == 2 && !typing && !hasTextEntry()) {
     std::vector<TFocusBox> boxes;
     for (const GuiObjectPtr& o : items) boxes.push_back({o->dim->x1, o->dim->y1, o->dim->x2, o->dim->y2});
-    const struct {
-      int code, dx, dy;
-    } kArrows[] = {{key::LEFT, -1, 0}, {key::RIGHT, 1, 0}, {key::UP, 0, -1}, {key::DOWN, 0, 1}};
-    for (const auto& arrow : kArrows) {
-      for (int n = keyHit(arrow.code); n > 0; --n) {
-        const int found = nextInDirection(boxes, next, arrow.dx, arrow.dy);
-        if (found >= 0) next = found;
-      }
-    }
+    next = followArrows(boxes, next);
   }
   // The focus comes with the first Tab or arrow: until then Enter keeps the screen's own
   // meaning (on, yes, landing the title's zoom).

@@ -201,14 +201,13 @@ std::string TSklep::mainloop(TEkran* screen) {
 void TSklep::_updateItems() {
   TMouse* mouse = gMouse();
   over = nullptr;
-  int n = 0;
+  const std::vector<TFocusBox> boxes = itemBoxes();
+  std::size_t n = 0;
   for (const ShopItemPtr& item : shopItemCatalogue()) {
-    float x = 0, y = 0;
-    gridPoint(n++, x, y);
-    const float w = item->img ? static_cast<float>(item->img->width) : 0;
-    const float h = item->img ? static_cast<float>(item->img->height) : 0;
+    const TFocusBox& box = boxes[n++];
     const bool hovered = mouse && item->img &&
-                         mouse->inRect(static_cast<float>(truncToInt(x - w / 2)), static_cast<float>(truncToInt(y - h / 2)), w, h);
+                         mouse->inRect(static_cast<float>(truncToInt(box.x1)), static_cast<float>(truncToInt(box.y1)),
+                                       box.x2 - box.x1, box.y2 - box.y1);
     item->doa = hovered ? 1.0f : -1.0f;
     if (hovered) over = item;
     item->update();
@@ -240,15 +239,7 @@ void TSklep::_updateItemKeys() {
     if (item == showed) at = n;
     ++n;
   }
-  const struct {
-    int code, dx, dy;
-  } kArrows[] = {{key::LEFT, -1, 0}, {key::RIGHT, 1, 0}, {key::UP, 0, -1}, {key::DOWN, 0, 1}};
-  for (const auto& arrow : kArrows) {
-    for (int hits = keyHit(arrow.code); hits > 0; --hits) {
-      const int found = at < 0 ? 0 : nextInDirection(boxes, at, arrow.dx, arrow.dy);
-      if (found >= 0) at = found;
-    }
-  }
+  at = followArrows(boxes, at);
   if (at < 0) return;
   auto it = items.begin();
   std::advance(it, at);
