@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input.h"
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -225,6 +227,34 @@ TEST_F(SwordTest, SwordSlidesOutBeforeItsCardFlies) {
   EXPECT_EQ(flights().size(), 1u);
   EXPECT_EQ(game.getFirstCard()->seqN, 6);  // the rank counts while the card is in the air
   EXPECT_FALSE(swordPlay().clickedSword);
+}
+
+// By keys: down from the table's cards the focus reaches the owned sword's fan, and Enter
+// uses the sword as a click does; a sword card uncovered on the table is picked by Enter.
+TEST_F(SwordTest, SwordsAreUsedAndPickedByKeys) {
+  deal({9, kSwordIdOffset + 7}, 4);
+  const SwordPtr sword = own(6);
+  const auto press = [&](int code) {
+    injectKey(code, true);
+    injectKey(code, false);
+    game._update_keys();
+  };
+  game._update_keys();
+  for (int i = 0; i < 6 && game.focusSword != sword; ++i) press(key::DOWN);
+  ASSERT_EQ(game.focusSword, sword) << "the fan is below the deck";
+  press(key::ENTER);
+  EXPECT_EQ(swordPlay().clickedSword, sword);
+  settle();
+  EXPECT_EQ(game.getFirstCard()->seqN, 6);
+  EXPECT_EQ(game.focusSword, nullptr) << "a sword used leaves the focus";
+  game._update_keys();
+  for (int i = 0; i < 6 && game.focusCard != cards[1]; ++i) {
+    press(key::UP);
+    press(key::RIGHT);
+  }
+  ASSERT_EQ(game.focusCard, cards[1]);
+  press(key::ENTER);
+  EXPECT_FALSE(game.level->hasCard(*cards[1])) << "the sword card was picked up";
 }
 
 TEST_F(SwordTest, UndoGivesTheSwordBack) {
