@@ -1,8 +1,6 @@
 // Newsletter.dat, any bytes, as the maker folder holds it (shared with the team's other
 // games): the counters read, saved and read again. What was read survives its own save, and
 // saving what was read back writes the same bytes again.
-// Not yet in CI's list: a damaged file's other entries (a key without "=", unbalanced
-// braces) come back changed at every save, so two saves differ.
 #include <cstdint>
 #include <string>
 #include <vector>

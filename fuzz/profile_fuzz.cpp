@@ -2,8 +2,6 @@
 // quest level beside it. Read as the game reads a player, saved, read and saved again:
 // what was read survives its own save, and the second save writes the same bytes as the
 // first (profile and level alike).
-// Not yet in CI's list: a profile with its quest level, one key of a stage's record
-// misspelt, reads back different after its save; not yet looked into.
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -52,7 +50,7 @@ bool sameStanding(const TProfile& a, const TProfile& b) {
          a.tryb == b.tryb && a.where == b.where && a.awards == b.awards && a.stages.size() == b.stages.size() &&
          a.getShopItemsString() == b.getShopItemsString() && a.getWildCardsString() == b.getWildCardsString() &&
          a.lekcjeTutoriala == b.lekcjeTutoriala && a.canResumeQuest() == b.canResumeQuest() &&
-         (!a.questLevel || a.questLevel->_text() == b.questLevel->_text());
+         !a.questLevel == !b.questLevel && (!a.questLevel || a.questLevel->_text() == b.questLevel->_text());
 }
 
 }  // namespace

@@ -15,10 +15,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-}"
 shift || true
 all=(record_file level_file gui_file theme_file text picture newsletter launcher_answer zip_entries
-     settings profiles_list launcher_file editor_level)
-# Built, and run when named, but not yet in CI: each still finds a save that does not read
-# back as it was written (see their files).
-#   newsletter_state profile
+     settings profiles_list launcher_file editor_level newsletter_state profile)
 targets=("$@")
 if ((${#targets[@]} == 0)); then targets=("${all[@]}"); fi
 
@@ -27,7 +24,7 @@ if ((${#targets[@]} == 0)); then targets=("${all[@]}"); fi
 declare -A ci_runs=([record_file]=5000 [level_file]=2500 [gui_file]=1200 [theme_file]=6000
                     [text]=15000 [picture]=15000 [newsletter]=20000 [launcher_answer]=20000
                     [zip_entries]=2000 [settings]=1500 [profiles_list]=800 [launcher_file]=3000
-                    [editor_level]=1000)
+                    [editor_level]=1000 [newsletter_state]=8000 [profile]=1500)
 
 "$root/tools/sanitize-build.sh" fuzz_targets
 source "$root/tools/sanitize-env.sh"

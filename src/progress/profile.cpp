@@ -397,6 +397,14 @@ void TProfile::readRest(const TRCMFile& f, const std::string& path) {
   forIds("profile::stageCards", "c", [this](int id) {
     if (CardDataPtr kind = getCardDataById(id)) stageCards.push_back(kind);
   });
+  // A quest under way whose level file is gone or holds no table (a damaged folder): not
+  // a reason to start the quest over, nor a table with nothing on it to resume, which would
+  // end at once and pay the level again. The level the player stands at is dealt afresh.
+  if (readInt(f, "profile::questLevel") != 0 && !resumableLevel()) {
+    std::fprintf(stderr, "The saved quest level of %s holds no table; stage %d level %d is dealt again\n",
+                 name.c_str(), stageID, levelID);
+    dealMyLevel();
+  }
 }
 
 ProfilePtr TProfile::load(const std::string& path, bool light) {

@@ -301,6 +301,36 @@ TEST_F(ProfileTest, EachSaveNamesALevelFileOfItsOwn) {
   EXPECT_EQ(loaded->questLevel->score, 12);
 }
 
+// A quest under way whose level file is gone, or holds no table: the quest goes on at the
+// same stage and level, dealt afresh; it neither starts over nor resumes an empty table
+// (which would end at once and pay the level again).
+TEST_F(ProfileTest, AQuestLevelGoneOrEmptyIsDealtAgain) {
+  const struct {
+    const char* what;
+    const char* level;  // nullptr: the file removed
+  } cases[] = {{"the file removed", nullptr}, {"a table with nothing on it", "level {\n\tdata {\n\t\tscore = 5\n\t}\n}\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ProfilePtr player = busyPlayer();
+    ASSERT_TRUE(player->save());
+    for (const auto& entry : std::filesystem::directory_iterator(player->folder())) {
+      if (entry.path().extension() != ".lvl") continue;
+      if (c.level)
+        harness::writeFile(entry.path().string(), c.level);
+      else
+        std::filesystem::remove(entry.path());
+    }
+    const ProfilePtr loaded = TProfile::load(profileFile(*player));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->stageID, 2);
+    EXPECT_EQ(loaded->levelID, 3);
+    EXPECT_TRUE(loaded->canResumeQuest());
+    ASSERT_TRUE(loaded->questLevel);
+    EXPECT_FALSE(loaded->questLevel->cards.empty()) << "a table to play";
+    EXPECT_EQ(loaded->questLevel->score, 0);
+  }
+}
+
 // A level's end: the result is paid and the quest's next step taken in what is saved at
 // once, while the game in memory takes the step only when the board has closed; both end
 // the same way.
