@@ -75,10 +75,7 @@ std::vector<TFacePicture> loadPictures(const TRCMFile& file, const std::string& 
     cells >> w >> h >> count;
     const int cellW = truncToInt(w), cellH = truncToInt(h), cellCount = truncToInt(count);
     // A missing picture keeps its place so later picture numbers stay right.
-    pictures.emplace_back(path, [=](const std::string& file) -> ImagePtr {
-      if (cellW > 0) return loadCentredStrip(file, cellW, cellH, cellCount, kFilteredFlags);
-      return loadCentred(file, kFilteredFlags);
-    });
+    pictures.emplace_back(path, TFacePicture::Reading{cellW, cellH, cellCount, kFilteredFlags, true});
   }
   return pictures;
 }
@@ -94,14 +91,21 @@ void pointKindAtPicture(TCardData& kind, bool fourColour) {
 
 // Face sets --------------------------------------------------------------------------------
 
-TFacePicture::TFacePicture(std::string path, Loader load) : path_(std::move(path)), load_(std::move(load)) {}
+TFacePicture::TFacePicture(std::string path, Reading reading) : path_(std::move(path)), reading_(reading) {}
+
+ImagePtr TFacePicture::read(const std::string& file) const {
+  if (reading_.cellW > 0) return loadCentredStrip(file, reading_.cellW, reading_.cellH, reading_.cells, reading_.flags);
+  ImagePtr image = loadImage(file, reading_.flags);
+  if (image && reading_.centred) midHandleImage(image);
+  return image;
+}
 
 const ImagePtr& TFacePicture::get(bool fourColour) {
   if (!usualTried_) {
     usualTried_ = true;
     const int type = fileType(path_);
-    if (type == 1 && load_)
-      usual_ = load_(path_);
+    if (type == 1)
+      usual_ = read(path_);
     else
       notify("NO file: " + path_ + "  FILTYPE : " + std::to_string(type));
   }
@@ -109,7 +113,7 @@ const ImagePtr& TFacePicture::get(bool fourColour) {
     twinTried_ = true;
     // Most pictures have no twin: only the faces whose colour changes do.
     const std::string twin = fourColourTwinPath(path_);
-    if (fileType(twin) == 1 && load_) twin_ = load_(twin);
+    if (fileType(twin) == 1) twin_ = read(twin);
   }
   return fourColour && twin_ ? twin_ : usual_;
 }

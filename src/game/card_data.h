@@ -3,7 +3,6 @@
 // picture, rank and family, and the fixed pictures all table cards share (backs,
 // glow, mask, obstacles). Kinds are shared: a table card, a deck or a profile points at
 // the catalogue's kind and never copies it.
-#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -57,17 +56,24 @@ int seqNFromName(const std::string& name);
 // player who never switches never pays for the twin; without a twin the usual picture shows.
 class TFacePicture {
  public:
-  using Loader = std::function<ImagePtr(const std::string& path)>;
+  // How the picture is read: a strip of cells (cellW > 0, always centred) or one picture.
+  struct Reading {
+    int cellW = 0, cellH = 0, cells = 0;
+    int flags = IMAGE_DEFAULT;
+    bool centred = false;
+  };
   TFacePicture() = default;
-  TFacePicture(std::string path, Loader load);
+  TFacePicture(std::string path, Reading reading);
   // The usual picture, or its four-colour twin; null when neither can be loaded.
   const ImagePtr& get(bool fourColour);
   // The usual picture's path; "" for none.
   const std::string& path() const { return path_; }
 
  private:
+  ImagePtr read(const std::string& file) const;
+
   std::string path_;
-  Loader load_;
+  Reading reading_;
   ImagePtr usual_, twin_;
   bool usualTried_ = false, twinTried_ = false;
 };

@@ -88,11 +88,7 @@ void TSklep::_setupItems(const std::string& path) {
     const std::string picture = readContentPath(file, key + "::img", path);
     if (!picture.empty()) {
       // An item that shows card faces has a four-colour twin.
-      item->picture = TFacePicture(root() + picture, [](const std::string& file) {
-        ImagePtr image = loadImageWithWarning(file);
-        if (image) midHandleImage(image);
-        return image;
-      });
+      item->picture = TFacePicture(root() + picture, TFacePicture::Reading{0, 0, 0, IMAGE_DEFAULT, true});
       item->img = item->picture.get(options().fourColour != 0);
     }
     item->id = truncToInt(file.getFloat(key + "::id"));

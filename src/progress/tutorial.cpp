@@ -123,7 +123,7 @@ void TTutorial::setup() {
       const std::string i = key + "img" + std::to_string(j);
       TTipImg img;
       img.url = file.getString(i, 0);
-      img.picture = TFacePicture(root() + kDir + img.url, [](const std::string& path) { return loadImage(path); });
+      img.picture = TFacePicture(root() + kDir + img.url, TFacePicture::Reading{});
       img.picture.get(options().fourColour != 0);  // the set in use loads now, not at the tip's first frame
       img.x = static_cast<float>(truncToInt(file.getFloat(i, 1)));
       img.y = static_cast<float>(truncToInt(file.getFloat(i, 2)));
