@@ -86,7 +86,7 @@ class ScriptedPlayer {
         } else {
           TLevelEndScreen& end = levelEndScreen();
           if (end.isOpen() && end.state == "WAIT" && end.dFade == 0 && !sawBoard) {
-            keep(end, "level-end.png");
+            harness::keepScreenshot(end, "level-end.png");
             sawBoard = true;
             for (const char* item : {"free_bonus_value", "free_levelTotal_value", "free_bonustitle0"}) {
               const auto text = end.Gui->get<TText>(item);
@@ -125,16 +125,6 @@ class ScriptedPlayer {
 
   void clickAt(float x, float y) { clicks_.clickAt(x, y); }
 
-  // The frame has been presented already: draws the screen again to keep a picture.
-  static void keep(TEkran& screen, const std::string& name) {
-    const char* dir = std::getenv("TARNWICK_KEEP_SCREENSHOTS");
-    if (!dir) return;
-    cls();
-    screen.draw();
-    saveBackBuffer(std::string(dir) + "/" + name);
-    cls();
-  }
-
   void play() {
     TMainGame& game = mainGame();
     if (game.state == "END" || game.state == "OVER") {
@@ -143,7 +133,7 @@ class ScriptedPlayer {
     }
     // A picture of the table busy with sparks, once.
     if (!sawEffectsShot && liveParticles().size() > 150) {
-      keep(mainGame(), "effects.png");
+      harness::keepScreenshot(mainGame(), "effects.png");
       sawEffectsShot = true;
     }
     if (game.state != "NORMAL" || !flights().empty() || !game.level) return;
@@ -152,7 +142,7 @@ class ScriptedPlayer {
       const CardPtr& card = *it;
       if (card->odkryta && card->side == 1 && card->cd && game.isPlayable(*card->cd)) {
         if (!sawTableShot && cardsPlayed == 3) {
-          keep(mainGame(), "free-play.png");
+          harness::keepScreenshot(mainGame(), "free-play.png");
           sawTableShot = true;
         }
         clickAt(card->x, card->y);

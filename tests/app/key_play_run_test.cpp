@@ -63,16 +63,6 @@ struct Hands {
   }
 };
 
-// The frame has been presented already: draws the screen again to keep a picture.
-void keep(TEkran& screen, const std::string& name) {
-  const char* dir = std::getenv("TARNWICK_KEEP_SCREENSHOTS");
-  if (!dir) return;
-  cls();
-  screen.draw();
-  saveBackBuffer(std::string(dir) + "/" + name);
-  cls();
-}
-
 // The arrow from one point toward another, along the longer way.
 Action toward(float fx, float fy, float tx, float ty) {
   if (std::fabs(tx - fx) > std::fabs(ty - fy)) return tx > fx ? Action::Right : Action::Left;
@@ -99,7 +89,7 @@ class KeyPlayer {
       ++focusOnAGoneCard;
     if (phase == PLAYING && game.state == "NORMAL" && gMouse() && !gMouse()->hiddenForKeys) ++pointerShownWhilePlaying;
     if (frame > 30000 || !stuck.empty()) {
-      if (phase != DONE) ADD_FAILURE() << "the game by keys did not end: " << (stuck.empty() ? "too long" : stuck);
+      if (phase != DONE) ADD_FAILURE() << "the game by keys did not end: " << (stuck.empty() ? "too long" : stuck) << " (phase " << phase << ", state " << mainGame().state << ")";
       injectQuit();
       phase = DONE;
       return;
@@ -131,7 +121,8 @@ class KeyPlayer {
       case LEAVING:
         if (popUp().isOpen()) {
           if (popUp().alpha >= 1 && popUp().dAlpha >= 1 && reach(popUp().Gui.get(), "yes")) phase = DONE;
-        } else if (game.state == "OVER" && mainMenu().menuA >= 1 && mainMenu().dFade == 0 && frame % 30 == 0) {
+        } else if (str::upper(globals().controllerResult) == "MAIN-MENU" && mainMenu().menuA >= 1 &&
+                   mainMenu().dFade == 0 && frame % 30 == 0) {
           hands_.act(Action::Back);
         }
         break;
@@ -176,7 +167,7 @@ class KeyPlayer {
       const CardPtr& card = *it;
       if (!(card->odkryta && card->side == 1 && card->cd && game.isPlayable(*card->cd))) continue;
       if (game.focusCard == card) {
-        if (cardsPlayed == 3) keep(game, hands_.pad ? "pad-play.png" : "key-play.png");
+        if (cardsPlayed == 3) harness::keepScreenshot(game, hands_.pad ? "pad-play.png" : "key-play.png");
         hands_.act(Action::Press);
         ++cardsPlayed;
       } else {

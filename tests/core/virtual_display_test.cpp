@@ -386,10 +386,18 @@ TEST_F(VirtualDisplay, ResizedWindowPlacesTheDesignAreaAnew) {
     EXPECT_EQ(pixelAt(frame, c.lastInX, midY).r, 255);
     EXPECT_EQ(pixelAt(frame, midX, c.firstInY).r, 255);
     EXPECT_EQ(pixelAt(frame, midX, c.lastInY).r, 255);
-    if (c.firstInX > 0) EXPECT_EQ(pixelAt(frame, c.firstInX - 1, midY).r, 0);
-    if (c.lastInX < c.w - 1) EXPECT_EQ(pixelAt(frame, c.lastInX + 1, midY).r, 0);
-    if (c.firstInY > 0) EXPECT_EQ(pixelAt(frame, midX, c.firstInY - 1).r, 0);
-    if (c.lastInY < c.h - 1) EXPECT_EQ(pixelAt(frame, midX, c.lastInY + 1).r, 0);
+    if (c.firstInX > 0) {
+      EXPECT_EQ(pixelAt(frame, c.firstInX - 1, midY).r, 0);
+    }
+    if (c.lastInX < c.w - 1) {
+      EXPECT_EQ(pixelAt(frame, c.lastInX + 1, midY).r, 0);
+    }
+    if (c.firstInY > 0) {
+      EXPECT_EQ(pixelAt(frame, midX, c.firstInY - 1).r, 0);
+    }
+    if (c.lastInY < c.h - 1) {
+      EXPECT_EQ(pixelAt(frame, midX, c.lastInY + 1).r, 0);
+    }
   }
 }
 

@@ -2,8 +2,10 @@
 // The headless harness: offscreen video, software renderer, null audio, a private data
 // folder and the fake clock, so tests drive the real engine without a screen.
 
+#include <cstdlib>
 #include <string>
 
+#include "engine/draw.h"
 #include "engine/image.h"
 
 namespace harness {
@@ -22,6 +24,18 @@ bool openTestGraphics(int width = 1024, int height = 768);
 TPixmap frame();
 // The installation folder assembled by the build.
 std::string gameFolder();
+
+// With TARNWICK_KEEP_SCREENSHOTS naming a folder: the screen drawn again (its frame has
+// been presented already) and kept there as name.
+template <class Screen>
+void keepScreenshot(Screen& screen, const std::string& name) {
+  const char* dir = std::getenv("TARNWICK_KEEP_SCREENSHOTS");
+  if (!dir) return;
+  cls();
+  screen.draw();
+  saveBackBuffer(std::string(dir) + "/" + name);
+  cls();
+}
 
 // A whole file's bytes ("" when it cannot be read), and writing them (folders made).
 std::string readFile(const std::string& path);
