@@ -16,16 +16,6 @@
 
 namespace {
 
-void check(bool good) {
-  if (!good) __builtin_trap();
-}
-
-std::string bytesOf(const std::string& path) {
-  std::vector<unsigned char> bytes;
-  readFileBytes(path, bytes);
-  return std::string(bytes.begin(), bytes.end());
-}
-
 LevelPtr laidOut(const std::string& path) {
   auto level = std::make_shared<TLevel>();
   level->_loadAsLaidOut(path);
@@ -51,9 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const LevelPtr read = laidOut(input);
   if (!saveLevel(*read, first)) return 0;
   const LevelPtr again = laidOut(first);
-  check(again->cards.size() == read->cards.size());
-  check(again->_text() == read->_text());
-  check(saveLevel(*again, second));
-  check(bytesOf(second) == bytesOf(first));
+  fuzz::check(again->cards.size() == read->cards.size());
+  fuzz::check(again->_text() == read->_text());
+  fuzz::check(saveLevel(*again, second));
+  fuzz::check(fuzz::bytesOf(second) == fuzz::bytesOf(first));
   return 0;
 }

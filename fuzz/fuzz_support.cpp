@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <vector>
 
 #include "core/globals.h"
 #include "data/texts.h"
+#include "engine/files.h"
 
 namespace fuzz {
 
@@ -81,6 +83,12 @@ void writeFile(const std::string& path, const std::uint8_t* data, std::size_t si
   fs::create_directories(fs::path(path).parent_path(), ignored);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+std::string bytesOf(const std::string& path) {
+  std::vector<unsigned char> bytes;
+  readFileBytes(path, bytes);
+  return std::string(bytes.begin(), bytes.end());
 }
 
 std::string writeInput(const std::string& name, const std::uint8_t* data, std::size_t size) {

@@ -21,6 +21,12 @@ const std::string& scratchFolder();
 void usePlayerFolders();
 // Writes bytes to path, replacing the file (folders made).
 void writeFile(const std::string& path, const std::uint8_t* data, std::size_t size);
+// A check that fails the run where it stands (libFuzzer keeps the input).
+inline void check(bool good) {
+  if (!good) __builtin_trap();
+}
+// A whole file's bytes ("" when it cannot be read).
+std::string bytesOf(const std::string& path);
 // Writes the input to name inside the scratch folder and gives the whole path.
 std::string writeInput(const std::string& name, const std::uint8_t* data, std::size_t size);
 

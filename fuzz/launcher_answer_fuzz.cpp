@@ -18,10 +18,6 @@ namespace {
 
 using Action = TLauncherDecision::Action;
 
-void check(bool good) {
-  if (!good) __builtin_trap();
-}
-
 bool same(const TLauncherDecision& a, const TLauncherDecision& b) {
   return a.action == b.action && a.url == b.url && (a.action != Action::Download || a.version == b.version);
 }
@@ -36,31 +32,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string answer(reinterpret_cast<const char*>(data + 5), size - 5);
 
   const TLauncherDecision d = decideLauncherUpdate(reached, answer, local);
-  if (!reached) check(d.action == Action::Failed);
-  if (d.action != Action::Download) check(d.url.empty());
+  if (!reached) fuzz::check(d.action == Action::Failed);
+  if (d.action != Action::Download) fuzz::check(d.url.empty());
   if (d.action == Action::Download) {
     const std::string line = lastNonEmptyLine(answer);
-    check(line.rfind(std::string(TLauncherAnswer::kCheckWord) + "|", 0) == 0);
-    check(d.version > local);
-    check(isOpenableURL(d.url));
+    fuzz::check(line.rfind(std::string(TLauncherAnswer::kCheckWord) + "|", 0) == 0);
+    fuzz::check(d.version > local);
+    fuzz::check(isOpenableURL(d.url));
     const std::string scheme = str::lower(d.url.substr(0, d.url.find("://")));
-    check(scheme == "http" || scheme == "https");
-    check(d.url.find('|') == std::string::npos && d.url.find('\n') == std::string::npos &&
+    fuzz::check(scheme == "http" || scheme == "https");
+    fuzz::check(d.url.find('|') == std::string::npos && d.url.find('\n') == std::string::npos &&
           d.url.find('\r') == std::string::npos);
   }
   // Only the last non-empty line counts.
   if (reached && !lastNonEmptyLine(answer).empty())
-    check(same(decideLauncherUpdate(true, "OrvantaLauncherPackage|2147483647|http://x/\r\n\r\n" + answer, local), d));
+    fuzz::check(same(decideLauncherUpdate(true, "OrvantaLauncherPackage|2147483647|http://x/\r\n\r\n" + answer, local), d));
   if (d.action == Action::Download) {
     // Written anew from the decision, the answer decides the same.
     const std::string again = std::string(TLauncherAnswer::kCheckWord) + "|" + std::to_string(d.version) + "|" + d.url;
-    check(same(decideLauncherUpdate(true, again, local), d));
+    fuzz::check(same(decideLauncherUpdate(true, again, local), d));
     // A local copy as new as the service's is up to date; any older one downloads.
-    check(decideLauncherUpdate(true, answer, d.version).action == Action::UpToDate);
-    check(decideLauncherUpdate(true, answer, INT_MIN).action == Action::Download);
+    fuzz::check(decideLauncherUpdate(true, answer, d.version).action == Action::UpToDate);
+    fuzz::check(decideLauncherUpdate(true, answer, INT_MIN).action == Action::Download);
   }
   // Once up to date against a version, every newer local version is up to date too.
   if (d.action == Action::UpToDate && reached && local < INT_MAX)
-    check(decideLauncherUpdate(true, answer, local + 1).action == Action::UpToDate);
+    fuzz::check(decideLauncherUpdate(true, answer, local + 1).action == Action::UpToDate);
   return 0;
 }

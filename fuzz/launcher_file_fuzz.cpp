@@ -16,23 +16,13 @@
 
 namespace {
 
-void check(bool good) {
-  if (!good) __builtin_trap();
-}
-
-std::string bytesOf(const std::string& path) {
-  std::vector<unsigned char> bytes;
-  readFileBytes(path, bytes);
-  return std::string(bytes.begin(), bytes.end());
-}
-
 std::string pictureName(const ImagePtr& gfx) { return gfx && gfx->width == 10 ? "a.png" : "b.png"; }
 
 // The package as read, in the plainest form the format has; lines in Latin-1 as the game
 // writes them.
 std::string write(const TLauncher& l, const std::string& path) {
   std::unique_ptr<TStream> out = TStream::openWrite(path);
-  check(out != nullptr);
+  fuzz::check(out != nullptr);
   for (const char* line : {"<HEADER>", "HEADERVARS|5", "ICONVARS|3", "BANERVARS|4", "ALTBANERVARS|3"})
     out->writeLine(line);
   out->writeLine("VERSION|" + std::to_string(l.version));
@@ -50,7 +40,7 @@ std::string write(const TLauncher& l, const std::string& path) {
     out->writeLine("SHOWIFBUY|1");
   }
   out.reset();
-  return bytesOf(path);
+  return fuzz::bytesOf(path);
 }
 
 bool sameRead(const TLauncher& a, const TLauncher& b) {
@@ -106,15 +96,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::writeFile(file, data, size);
   TLauncher first;
   const std::uint64_t decoded = read(first);
-  check(decoded <= TLauncher::kMaxPackagePixels + 5);
+  fuzz::check(decoded <= TLauncher::kMaxPackagePixels + 5);
   for (const TLauncherIcon& icon : first.icons)
-    check(icon.gfx && icon.gfx->width <= first.iconsSize + first.iconsSpace && icon.gfx->height <= 768 - first.iconsY);
+    fuzz::check(icon.gfx && icon.gfx->width <= first.iconsSize + first.iconsSpace && icon.gfx->height <= 768 - first.iconsY);
   if (first.corrupted) return 0;
 
   const std::string written = write(first, file);
   TLauncher second;
   read(second);
-  check(sameRead(first, second));
-  check(write(second, file) == written);
+  fuzz::check(sameRead(first, second));
+  fuzz::check(write(second, file) == written);
   return 0;
 }

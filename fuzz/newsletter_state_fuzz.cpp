@@ -12,16 +12,6 @@
 
 namespace {
 
-void check(bool good) {
-  if (!good) __builtin_trap();
-}
-
-std::string bytesOf(const std::string& path) {
-  std::vector<unsigned char> bytes;
-  readFileBytes(path, bytes);
-  return std::string(bytes.begin(), bytes.end());
-}
-
 // The counters as the game reads them; the address is set as services.dat would (nothing
 // is ever sent here).
 void load(TNewsLetter& n) {
@@ -43,12 +33,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TNewsLetter read;
   load(read);
   read.saveState();
-  const std::string saved = bytesOf(TNewsLetter::statePath());
+  const std::string saved = fuzz::bytesOf(TNewsLetter::statePath());
   TNewsLetter again;
   load(again);
-  check(again.subscribed == read.subscribed && again.seconds == read.seconds && again.minutes == read.minutes &&
+  fuzz::check(again.subscribed == read.subscribed && again.seconds == read.seconds && again.minutes == read.minutes &&
         again.howManyTimes == read.howManyTimes && again.dontShow == read.dontShow);
   again.saveState();
-  check(bytesOf(TNewsLetter::statePath()) == saved);
+  fuzz::check(fuzz::bytesOf(TNewsLetter::statePath()) == saved);
   return 0;
 }

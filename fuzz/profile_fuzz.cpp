@@ -24,22 +24,12 @@ namespace {
 
 const std::string kLevelMark = "\n#questlevel.lvl#\n";
 
-void check(bool good) {
-  if (!good) __builtin_trap();
-}
-
-std::string bytesOf(const std::string& path) {
-  std::vector<unsigned char> bytes;
-  readFileBytes(path, bytes);
-  return std::string(bytes.begin(), bytes.end());
-}
-
 // Every file of the player's folder with its bytes.
 std::vector<std::pair<std::string, std::string>> filesOf(const std::string& folder) {
   std::vector<std::pair<std::string, std::string>> out;
   std::error_code ec;
   for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
-    out.emplace_back(it->path().filename().string(), bytesOf(it->path().string()));
+    out.emplace_back(it->path().filename().string(), fuzz::bytesOf(it->path().string()));
   std::sort(out.begin(), out.end());
   return out;
 }
@@ -84,13 +74,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!read || read->name.empty() || read->folder() == given) return 0;
   if (!read->save()) return 0;
   const auto saved = filesOf(read->folder());
-  check(!saved.empty());
+  fuzz::check(!saved.empty());
 
   seedRnd(1);
   const ProfilePtr again = TProfile::load(read->folder() + "/profile.dat");
-  check(again != nullptr);
-  check(sameStanding(*read, *again));
-  check(again->save());
-  check(filesOf(read->folder()) == saved);
+  fuzz::check(again != nullptr);
+  fuzz::check(sameStanding(*read, *again));
+  fuzz::check(again->save());
+  fuzz::check(filesOf(read->folder()) == saved);
   return 0;
 }

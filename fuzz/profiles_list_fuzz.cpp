@@ -20,16 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void check(bool good) {
-  if (!good) __builtin_trap();
-}
-
-std::string bytesOf(const std::string& path) {
-  std::vector<unsigned char> bytes;
-  readFileBytes(path, bytes);
-  return std::string(bytes.begin(), bytes.end());
-}
-
 std::vector<std::string> names(const TProfileManager& m) {
   std::vector<std::string> out;
   for (const ProfilePtr& p : m.profiles) out.push_back(p->name);
@@ -67,14 +57,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TProfileManager read;
   read.loadProfiles();
   if (!read.save()) return 0;
-  const std::string saved = bytesOf(TProfileManager::listPath());
+  const std::string saved = fuzz::bytesOf(TProfileManager::listPath());
 
   seedRnd(1);
   TProfileManager again;
   again.loadProfiles();
-  check(names(again) == names(read));
-  check(current(again) == current(read));
-  check(again.save());
-  check(bytesOf(TProfileManager::listPath()) == saved);
+  fuzz::check(names(again) == names(read));
+  fuzz::check(current(again) == current(read));
+  fuzz::check(again.save());
+  fuzz::check(fuzz::bytesOf(TProfileManager::listPath()) == saved);
   return 0;
 }

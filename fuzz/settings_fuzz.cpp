@@ -12,17 +12,7 @@
 
 namespace {
 
-void check(bool good) {
-  if (!good) __builtin_trap();
-}
-
 bool same(float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); }
-
-std::string bytesOf(const std::string& path) {
-  std::vector<unsigned char> bytes;
-  readFileBytes(path, bytes);
-  return std::string(bytes.begin(), bytes.end());
-}
 
 }  // namespace
 
@@ -37,13 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TOptions read;
   read.loadOptions();
   read.saveOptions();
-  const std::string saved = bytesOf(TOptions::settingsPath());
+  const std::string saved = fuzz::bytesOf(TOptions::settingsPath());
   TOptions again;
   again.loadOptions();
-  check(again.fullScreen == read.fullScreen && again.wideScreen == read.wideScreen &&
+  fuzz::check(again.fullScreen == read.fullScreen && again.wideScreen == read.wideScreen &&
         again.customCursor == read.customCursor && again.fourColour == read.fourColour);
-  check(same(again.musicVol, read.musicVol) && same(again.soundVol, read.soundVol));
+  fuzz::check(same(again.musicVol, read.musicVol) && same(again.soundVol, read.soundVol));
   again.saveOptions();
-  check(bytesOf(TOptions::settingsPath()) == saved);
+  fuzz::check(fuzz::bytesOf(TOptions::settingsPath()) == saved);
   return 0;
 }
