@@ -140,10 +140,11 @@ TGiveAward& giveAward() {
 }
 
 void TGiveAward::setup() {
-  const std::string font = root() + "gfx/fonts/font.ttf";
-  font1 = getFont(font, 36);
-  font2 = getFont(font, 42);
-  font3 = getFont(font, 30);
+  const std::string serif = root() + "gfx/fonts/serif.ttf";
+  font1 = getFont(serif, 28);
+  font2 = getFont(serif, 40);
+  font3 = getFont(serif, 24);
+  board = loadCentredImage("gfx/gui/screen-awards/announcement.png");
   txtInfo = getText(loadTextFile(root() + "txt/#LANG#/awards.txt"), 27);
 }
 
@@ -188,31 +189,29 @@ void TGiveAward::_drawBack() {
 
 void TGiveAward::_drawAward() {
   if (!award) return;
+  drawStandards();
+  setAlpha(alpha);
+  if (board) drawImage(board, kBoardX, kBoardY);
+  // The heading over the divider, the award's name in the awards board's red, then what
+  // it was for; without the board (a damaged installation) the lines stand on the dark.
   struct Line {
     const std::string* text;
     TImageFont* font;
     float y;
+    int r, g, b;
   };
-  const Line lines[] = {{&txtInfo, font1, 360}, {&award->title, font2, 400}, {&award->descr, font3, 450}};
-  const auto xOf = [](const Line& line) {
+  const int ink = board ? 0 : 255;
+  const Line lines[] = {{&txtInfo, font1, kBoardY - 48, ink, ink, ink},
+                        {&award->title, font2, kBoardY + 8, board ? 150 : 255, board ? 5 : 220, board ? 5 : 140},
+                        {&award->descr, font3, kBoardY + 62, ink, ink, ink}};
+  for (const Line& line : lines) {
     setImageFont(line.font);
-    return static_cast<float>(512 - textWidth(*line.text) / 2);
-  };
-  setBlend(BLEND_ALPHA);
-  setColor(0, 0, 0);
-  setAlpha(0.5f * alpha);
-  for (const Line& line : lines) {
-    const float x = xOf(line);
-    drawText(*line.text, x + 4, line.y + 4);
+    setColor(line.r, line.g, line.b);
+    setAlpha(alpha);
+    drawText(*line.text, static_cast<float>(kBoardX - textWidth(*line.text) / 2), line.y);
   }
-  setAlpha(alpha);
-  for (const Line& line : lines) {
-    const float x = xOf(line);
-    for (const float dx : {-1.0f, 1.0f})
-      for (const float dy : {-1.0f, 1.0f}) drawText(*line.text, x + dx, line.y + dy);
-  }
-  setColor(255, 255, 255);
-  for (const Line& line : lines) drawText(*line.text, xOf(line), line.y);
+  setImageFont(nullptr);
+  drawStandards();
 }
 
 void TGiveAward::draw() {

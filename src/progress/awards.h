@@ -52,11 +52,13 @@ void loadAwards(const std::string& path = "data/awards.dat");
 // The first award with that id, or null.
 AwardPtr getAwardById(int id);
 
-// The award pop-up: the heading, the award's name and what it was for, over the darkened
-// screen that ran the check, for two seconds or until a click.
+// The award pop-up: the heading, the award's name and what it was for on a small framed
+// board, over the darkened screen that ran the check, for two seconds or until a click.
 class TGiveAward : public TEkran {
  public:
   static constexpr int kShowMs = 2000;
+  static constexpr float kBoardX = 512, kBoardY = 400;  // the board's centre
+  ImagePtr board;
   TImageFont* font1 = nullptr;
   TImageFont* font2 = nullptr;
   TImageFont* font3 = nullptr;

@@ -1,6 +1,7 @@
 // The title screen.
 #include "screens/main_menu.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -35,6 +36,7 @@ namespace {
 
 constexpr const char* kDir = "gfx/gui/screen-title/";
 constexpr float kMenuX = 558, kMenuY = 210;
+constexpr float kNameX = 256, kNameY = 98;  // the centre of the name picture
 // Where the owl's pupils sit when it looks straight ahead.
 constexpr float kEyes[2][2] = {{735, 109}, {758, 109}};
 // The owl's body: a click there startles it.
@@ -167,6 +169,7 @@ void TMainMenu::_setupTxt() {
 void TMainMenu::_setupGFX() {
   back = centred(std::string(kDir) + "back.jpg");
   menuGfx = loadImage(root() + kDir + "menu.png");
+  nameGfx = centred(std::string(kDir) + "name.png");
   tree = centred(std::string(kDir) + "tree-layer.png");
   Gui = loadGui(root() + kDir + "title.gui");
   // The more-games button only leads somewhere when the list names a game.
@@ -318,6 +321,9 @@ void TMainMenu::_drawBack() {
   TChmura::drawAll2(per);
   setBlend(BLEND_ALPHA);
   setScale(1, 1);
+  // The name comes out of the night as the view settles, over the sky left of the moon.
+  setAlpha(dPer > 0 ? std::clamp(per / dPer, 0.0f, 1.0f) : 1.0f);
+  if (nameGfx) drawImage(nameGfx, kNameX, kNameY);
   setAlpha(menuA);
   if (menuGfx) drawImage(menuGfx, kMenuX, kMenuY);
   sowa.draw(per);

@@ -46,6 +46,7 @@ class TMainMenu : public TEkran {
  public:
   ImagePtr back;
   ImagePtr menuGfx;
+  ImagePtr nameGfx;  // the game's name over the night sky
   TLightLayer lightLayer[7];
   ImagePtr tree;
   TSowa sowa;

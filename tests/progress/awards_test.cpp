@@ -206,8 +206,9 @@ TEST_F(Awards, AnAwardTheCatalogueLacksIsNeitherShownNorStored) {
   loadAwards();
 }
 
-// The three lines in white over the darkened table; a picture of it is kept on request.
-TEST_F(Awards, ThePopUpShowsTheAwardOverTheScreenBehind) {
+// The three lines on a framed board over the darkened table, the award's name in red ink
+// centred on it; a picture of it is kept on request.
+TEST_F(Awards, ThePopUpShowsTheAwardOnItsBoardOverTheScreenBehind) {
   currentProfile().tryb = "FREE-PLAY";
   mainGame().setLevel(levelManager().getRandomLevel());
   mainGame().prepare();
@@ -219,12 +220,17 @@ TEST_F(Awards, ThePopUpShowsTheAwardOverTheScreenBehind) {
   giveAward().draw();
   const TPixmap shot = harness::frame();
   if (const char* keep = std::getenv("TARNWICK_KEEP_SCREENSHOTS")) savePixmapPNG(shot, std::string(keep) + "/award.png");
-  // White text in the title's band, centred: as much of it left of the middle as right.
+  ASSERT_TRUE(giveAward().board) << "the board picture is installed";
+  // The board's cream sheet behind the lines, and the red name on it, as much of it left
+  // of the middle as right.
+  const unsigned char* sheet = shot.at(300, 470);
+  EXPECT_GT(sheet[0], 200);
+  EXPECT_GT(sheet[1], 190);
   int left = 0, right = 0;
-  for (int y = 400; y < 445; ++y) {
+  for (int y = 405; y < 455; ++y) {
     for (int x = 262; x < 762; ++x) {
-      const unsigned char* px = &shot.pixels[(static_cast<std::size_t>(y) * shot.width + x) * 4];
-      if (px[0] > 240 && px[1] > 240 && px[2] > 240) (x < 512 ? left : right)++;
+      const unsigned char* px = shot.at(x, y);
+      if (px[0] > 110 && px[1] < 60 && px[2] < 60) (x < 512 ? left : right)++;
     }
   }
   EXPECT_GT(left, 200);

@@ -243,6 +243,25 @@ TEST_F(TitleScreen, TheOwlBlinksAndTheBoardFadesIn) {
   EXPECT_NE(std::find(frames.begin() + 300, frames.end(), 1), frames.end()) << "a blink once the zoom is over";
   const TPixmap shot = harness::frame();
   if (const char* keep = std::getenv("TARNWICK_KEEP_SCREENSHOTS")) savePixmapPNG(shot, std::string(keep) + "/title.png");
+
+  // The game's name stands in gold over the night sky, left of the moon, where the painted
+  // landscape holds only blues.
+  const auto goldIn = [](const TPixmap& frame) {
+    int gold = 0;
+    for (int y = 40; y < 130; ++y)
+      for (int x = 70; x < 440; ++x) {
+        const unsigned char* px = frame.at(x, y);
+        if (px[0] > 180 && px[1] > 130 && px[2] < 110 && px[0] > px[2] + 90) ++gold;
+      }
+    return gold;
+  };
+  EXPECT_GT(goldIn(shot), 3000) << "the name is on the title";
+  const ImagePtr name = mainMenu().nameGfx;
+  mainMenu().nameGfx = nullptr;
+  cls();
+  mainMenu().draw();
+  EXPECT_LT(goldIn(harness::frame()), 50) << "without the name the sky holds no gold";
+  mainMenu().nameGfx = name;
 }
 
 }  // namespace

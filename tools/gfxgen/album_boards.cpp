@@ -267,3 +267,29 @@ Canvas awards_panel(const Context&) {
 }
 
 }  // namespace gfxgen
+
+namespace gfxgen {
+
+// The board an award is announced on: a small walnut frame with its laurel seal standing
+// on the top rail, a lamp-lit sheet for the three lines and a divider under the first.
+Canvas award_announcement(const Context&) {
+    constexpr int kW = 580, kH = 300;
+    constexpr double kBoardTop = 52, kSealY = 58;
+    Canvas canvas(kW, kH);
+    cairo_t* cr = canvas.cr();
+    cairo_save(cr);
+    cairo_translate(cr, 0, kBoardTop);
+    board(cr, kW, static_cast<int>(kH - kBoardTop), 1231);
+    cairo_restore(cr);
+    wash(cr, kW / 2.0, 188, 230, 70, 0.55);
+    divider(cr, kW / 2.0, 146, 150);
+    soft_shadow(cr, [](cairo_t* c) { circle(c, kW / 2.0, kSealY, 56); }, 0, 4, 6, black, 0.55);
+    cairo_save(cr);
+    cairo_translate(cr, kW / 2.0, kSealY);
+    cairo_scale(cr, 0.9, 0.9);
+    laurel_seal(cr, 0, 0);
+    cairo_restore(cr);
+    return canvas;
+}
+
+}  // namespace gfxgen

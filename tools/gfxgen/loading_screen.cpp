@@ -41,6 +41,8 @@ constexpr Pt kStar = {262, 298};
 // The game's name: centred on x 512, its baseline here.
 constexpr double kNameBaseline = 206;
 constexpr double kNameSize = 128;
+constexpr int kTitleNameWidth = 440, kTitleNameHeight = 180;
+constexpr double kTitleNameBaseline = 96, kTitleNameSize = 84;
 
 // The near bank's top along the bottom; the bar (y 658..692) and the text (720..750) lie on it.
 double bank_y(double x) {
@@ -971,40 +973,43 @@ void paint_fireflies(cairo_t* cr) {
 
 // The game's name in gold leaf: a warm glow in the sky behind it, a dark outline, a metal
 // rim, a bright fill bevelled top and bottom, and a flourish under it.
-void name_lettering(cairo_t* cr, const Typeface& typeface, const std::string& text) {
-    const double cx = 512, baseline = kNameBaseline, size = kNameSize;
+// The game's name in gold letters with a flourish under it; its strokes, glow and curls
+// scale with the size, so the title's smaller name matches the loading screen's.
+void name_lettering(cairo_t* cr, const Typeface& typeface, const std::string& text, double cx, double baseline,
+                    double size) {
+    const double k = size / kNameSize;
     const cairo_text_extents_t box = hud::ink_box(typeface, size, text);
     const double top = baseline + box.y_bearing, bottom = top + box.height;
     const auto path = [&](cairo_t* c) { text_path(c, typeface, size, text, cx, baseline, Align::Centre); };
     const Canvas glow = silhouette([&](cairo_t* m) {
         path(m);
-        cairo_set_line_width(m, 18);
+        cairo_set_line_width(m, 18 * k);
         cairo_set_line_join(m, CAIRO_LINE_JOIN_ROUND);
         cairo_stroke_preserve(m);
         cairo_fill(m);
     });
-    blur(glow, 20);
+    blur(glow, 20 * k);
     lay(cr, glow, hex(0xffb868), 0.42);
     soft_shadow(cr, [&](cairo_t* c) {
         path(c);
-        cairo_set_line_width(c, 10);
+        cairo_set_line_width(c, 10 * k);
         cairo_set_line_join(c, CAIRO_LINE_JOIN_ROUND);
         cairo_stroke_preserve(c);
-    }, 2, 6, 5, black, 0.85);
+    }, 2 * k, 6 * k, 5 * k, black, 0.85);
     cairo_save(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     path(cr);
     set_colour(cr, hex(0x21120a));
-    cairo_set_line_width(cr, 10);
+    cairo_set_line_width(cr, 10 * k);
     cairo_stroke(cr);
     path(cr);
-    const Pattern rim = gold_pattern(0, top - 6, 0, bottom + 6);
+    const Pattern rim = gold_pattern(0, top - 6 * k, 0, bottom + 6 * k);
     cairo_set_source(cr, rim.get());
-    cairo_set_line_width(cr, 6);
+    cairo_set_line_width(cr, 6 * k);
     cairo_stroke(cr);
     path(cr);
     set_colour(cr, hex(0x3a2106), 0.9);
-    cairo_set_line_width(cr, 1.8);
+    cairo_set_line_width(cr, 1.8 * k);
     cairo_stroke(cr);
     path(cr);
     const Pattern fill = linear(0, top, 0, bottom, {{0.0, hex(0xfffcec)}, {0.22, hex(0xfbe9a8)}, {0.5, hex(0xeec35e)},
@@ -1012,31 +1017,31 @@ void name_lettering(cairo_t* cr, const Typeface& typeface, const std::string& te
     cairo_set_source(cr, fill.get());
     cairo_fill(cr);
     cairo_restore(cr);
-    hud::inner_shadow(cr, path, 0, -3, 2, hex(0x6a4010), 0.75);
-    hud::inner_shadow(cr, path, 0, 2.5, 1, hex(0xfffcec), 0.9);
+    hud::inner_shadow(cr, path, 0, -3 * k, 2 * k, hex(0x6a4010), 0.75);
+    hud::inner_shadow(cr, path, 0, 2.5 * k, k, hex(0xfffcec), 0.9);
     // A few glints on the letters.
-    hud::twinkle(cr, 512 - box.width / 2 + 18, top + 6, 7, hex(0xfff4d0), 0.9);
-    hud::twinkle(cr, 512 + box.width * 0.21, top + 30, 5, hex(0xfff4d0), 0.75);
-    hud::twinkle(cr, 512 + box.width / 2 - 6, top + 4, 6, hex(0xfff4d0), 0.85);
+    hud::twinkle(cr, cx - box.width / 2 + 18 * k, top + 6 * k, 7 * k, hex(0xfff4d0), 0.9);
+    hud::twinkle(cr, cx + box.width * 0.21, top + 30 * k, 5 * k, hex(0xfff4d0), 0.75);
+    hud::twinkle(cr, cx + box.width / 2 - 6 * k, top + 4 * k, 6 * k, hex(0xfff4d0), 0.85);
     // The flourish: gold wire from a knot in the middle out to curls, leaves along it.
-    const double y = bottom + 26, half = box.width / 2 - 10;
+    const double y = bottom + 26 * k, half = box.width / 2 - 10 * k;
     for (const double s : {-1.0, 1.0}) {
         hud::gold_line(cr, [=](cairo_t* c) {
-            cairo_move_to(c, cx + s * 22, y);
-            cairo_curve_to(c, cx + s * half * 0.35, y - 7, cx + s * half * 0.65, y + 7, cx + s * (half - 16), y);
-            hud::scroll_path(c, cx + s * (half - 9), y - 4, 7.5, kPi * 0.5, 0.9, -s);
-        }, cx - half, y - 12, 2 * half, 20, 2.2);
+            cairo_move_to(c, cx + s * 22 * k, y);
+            cairo_curve_to(c, cx + s * half * 0.35, y - 7 * k, cx + s * half * 0.65, y + 7 * k, cx + s * (half - 16 * k), y);
+            hud::scroll_path(c, cx + s * (half - 9 * k), y - 4 * k, 7.5 * k, kPi * 0.5, 0.9, -s);
+        }, cx - half, y - 12 * k, 2 * half, 20 * k, 2.2 * k);
         for (int i = 0; i < 3; ++i) {
             const double lx = cx + s * half * (0.25 + i * 0.22);
-            const double ly = y + (i == 1 ? 3 : -2);
-            leaf(cr, lx, ly, 13 - i * 1.5, 5, s > 0 ? (i % 2 ? 0.5 : -0.5) : kPi - (i % 2 ? 0.5 : -0.5), gold,
+            const double ly = y + (i == 1 ? 3 : -2) * k;
+            leaf(cr, lx, ly, (13 - i * 1.5) * k, 5 * k, s > 0 ? (i % 2 ? 0.5 : -0.5) : kPi - (i % 2 ? 0.5 : -0.5), gold,
                  gold_dark, 0.95);
         }
-        leaf(cr, cx + s * 8, y, 17, 7, s > 0 ? -0.12 : kPi + 0.12, gold_light, gold_dark, 0.95);
-        leaf(cr, cx + s * 7, y + 1.5, 12, 5, s > 0 ? 0.55 : kPi - 0.55, gold, gold_dark, 0.9);
+        leaf(cr, cx + s * 8 * k, y, 17 * k, 7 * k, s > 0 ? -0.12 : kPi + 0.12, gold_light, gold_dark, 0.95);
+        leaf(cr, cx + s * 7 * k, y + 1.5 * k, 12 * k, 5 * k, s > 0 ? 0.55 : kPi - 0.55, gold, gold_dark, 0.9);
     }
     const hud::Glass ember{hex(0xfff0c0), hex(0xe08a2a), hex(0x6a2a06), hex(0xffb050), 0.95};
-    hud::glass_orb(cr, cx, y, 6.5, ember, 18, 0.5);
+    hud::glass_orb(cr, cx, y, 6.5 * k, ember, 18 * k, 0.5);
 }
 
 }  // namespace
@@ -1061,8 +1066,17 @@ Canvas loading_background(const Context& context) {
     paint_frame_trees(cr);
     paint_fireflies(cr);
     vignette(cr, 0, 0, kWidth, kHeight, 0.45);
-    name_lettering(cr, context.typeface, "Tarnwick");
+    name_lettering(cr, context.typeface, "Tarnwick", 512, kNameBaseline, kNameSize);
     grain(canvas, 1.4, 95, kLoadSalt);
+    return canvas;
+}
+
+// The game's name for the title's night sky: the loading screen's lettering, smaller, on
+// a clear sheet.
+Canvas title_name(const Context& context) {
+    Canvas canvas(kTitleNameWidth, kTitleNameHeight);
+    name_lettering(canvas.cr(), context.typeface, "Tarnwick", kTitleNameWidth / 2.0, kTitleNameBaseline,
+                   kTitleNameSize);
     return canvas;
 }
 

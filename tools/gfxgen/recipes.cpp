@@ -67,6 +67,7 @@ Canvas options_ok_button(const Context&);
 
 // shop.cpp: the room, the chosen item's glow, the owned badge, the lights behind buy (true)
 // and sell, the buy button, the sell (true) and closing plates.
+Canvas shop_tooltip(const Context&, int height);
 Canvas shop_panel(const Context&);
 Canvas shop_choice_glow(const Context&);
 Canvas shop_owned_tick(const Context&);
@@ -106,12 +107,14 @@ Canvas quest_button(const Context&, int which);
 // loading_screen.cpp: the valley at dusk under the game's name, the full progress bar.
 Canvas loading_background(const Context&);
 Canvas loading_bar(const Context&);
+Canvas title_name(const Context&);
 
 // album_boards.cpp: the magic cards' album and the frame behind a card shown large; the
 // awards' board.
 Canvas magic_album_panel(const Context&);
 Canvas magic_album_show(const Context&);
 Canvas awards_panel(const Context&);
+Canvas award_announcement(const Context&);
 
 // story.cpp: the story's skip button. story_scenes.cpp: the pictures of the story's parts;
 // the valley in mood 0 bright, 1 grey under the mist, 2 restored.
@@ -348,6 +351,7 @@ constexpr Entry kRecipes[] = {
     {"gfx/effects/clouds/chmura5.png", [](const Context& c) { return title_cloud(c, 5); }},
     // title screen menu
     {"gfx/gui/screen-title/menu.png", title_menu_board},
+    {"gfx/gui/screen-title/name.png", title_name},
     {"gfx/gui/screen-title/sowa-1.png", [](const Context& c) { return title_owl(c, 1); }},
     {"gfx/gui/screen-title/sowa-2.png", [](const Context& c) { return title_owl(c, 2); }},
     {"gfx/gui/screen-title/sowa-3.png", [](const Context& c) { return title_owl(c, 3); }},
@@ -392,6 +396,8 @@ constexpr Entry kRecipes[] = {
     {"gfx/gui/screen-sklep/shop-panel.jpg", shop_panel},
     {"gfx/gui/screen-sklep/back.png", shop_choice_glow},
     {"gfx/gui/screen-sklep/tick.png", shop_owned_tick},
+    {"gfx/gui/screen-sklep/tooltip.png", [](const Context& c) { return shop_tooltip(c, 200); }},
+    {"gfx/gui/screen-sklep/tooltip-long.png", [](const Context& c) { return shop_tooltip(c, 250); }},
     {"gfx/gui/screen-sklep/buy-light.png", [](const Context& c) { return shop_button_light(c, true); }},
     {"gfx/gui/screen-sklep/sell-light.png", [](const Context& c) { return shop_button_light(c, false); }},
     {"gfx/gui/screen-sklep/buy.png", shop_buy_button},
@@ -440,6 +446,7 @@ constexpr Entry kRecipes[] = {
     {"gfx/gui/magic-cards/ok.png", tutorial_ok_button},
     {"gfx/gui/objectivesPanel/ok.png", [](const Context& c) { return popup_button(c, true); }},
     {"gfx/gui/screen-awards/panel.png", awards_panel},
+    {"gfx/gui/screen-awards/announcement.png", award_announcement},
     {"gfx/gui/screen-awards/ok.png", tutorial_ok_button},
     // tutorial
     {"gfx/gui/tutorial/panel.png", [](const Context& c) { return tutorial_panel(c, 0); }},

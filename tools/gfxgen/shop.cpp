@@ -696,3 +696,52 @@ Canvas shop_plate_button(const Context&, bool sell) {
 }
 
 }  // namespace gfxgen
+
+namespace gfxgen {
+
+// The card that tells about the item under the pointer: a dark walnut-ink panel with a gold
+// rim and studs, lamplight pooled under the title, for white and gold writing. The panel's
+// box is 240 x height; the picture adds the rim's 8 pixels round it.
+Canvas shop_tooltip(const Context&, int height) {
+    constexpr int kBoxW = 240, kRim = 8;
+    const int w = kBoxW + 2 * kRim, h = height + 2 * kRim;
+    Canvas canvas(w, h);
+    cairo_t* cr = canvas.cr();
+    const Shape outer = [=](cairo_t* c) { rounded_rect(c, 2, 2, w - 4, h - 4, 12); };
+    const Shape inner = [=](cairo_t* c) { rounded_rect(c, kRim, kRim, kBoxW, height, 7); };
+    soft_shadow(cr, outer, 0, 2, 3, black, 0.5);
+    wood(cr, outer, 0, 0, w, h, kWalnut, false, 1241);
+    raised_bevel(cr, outer, 1.5);
+    gold_border(cr, 3.5, 3.5, w - 7, h - 7, 11, 2.2);
+    inner(cr);
+    const Pattern sheet = linear(0, kRim, 0, kRim + height,
+                                 {{0.0, hex(0x2c2230), 0.97}, {0.45, hex(0x1c1620), 0.97}, {1.0, hex(0x120e14), 0.97}});
+    cairo_set_source(cr, sheet.get());
+    cairo_fill(cr);
+    // Lamplight over the title line, and a thin gold rule under it.
+    cairo_save(cr);
+    inner(cr);
+    cairo_clip(cr);
+    cairo_translate(cr, w / 2.0, kRim + 16);
+    cairo_scale(cr, 130, 40);
+    const Pattern lamp = radial(0, 0, 0, 1, {{0.0, hex(0xffc870), 0.22}, {1.0, hex(0xffc870), 0.0}});
+    cairo_set_source(cr, lamp.get());
+    circle(cr, 0, 0, 1);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    const double rule = kRim + 36;
+    cairo_move_to(cr, w / 2.0 - 80, rule + 0.5);
+    cairo_line_to(cr, w / 2.0 + 80, rule + 0.5);
+    const Pattern fade = linear(w / 2.0 - 80, 0, w / 2.0 + 80, 0,
+                                {{0.0, gold, 0.0}, {0.2, gold, 0.7}, {0.8, gold, 0.7}, {1.0, gold, 0.0}});
+    cairo_set_source(cr, fade.get());
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    stud(cr, w / 2.0, rule + 0.5, 2);
+    sunken_bevel(cr, inner, 2);
+    for (const double x : {kRim + 1.0, w - kRim - 1.0})
+        for (const double y : {kRim + 1.0, h - kRim - 1.0}) stud(cr, x, y, 2.4);
+    return canvas;
+}
+
+}  // namespace gfxgen
