@@ -26,6 +26,11 @@ namespace {
 constexpr int kMaxItems = 100;
 constexpr int kAllSwords = 13;
 constexpr float kLongDescription = 100;  // taller than this, the box grows
+// The panels under the cabinet: their middles, the label's and the figure's tops, and the
+// goods owned as small pictures round kOwnedIconY.
+constexpr float kOwnedPanelX[3] = {161, 474, 725};
+constexpr float kOwnedLabelY = 664, kOwnedFigureY = 712, kOwnedIconY = 726;
+constexpr float kOwnedIconScale = 0.34f, kOwnedIconStep = 46, kOwnedRowWidth = 280;
 
 std::string root() { return globals().contentRoot; }
 
@@ -64,6 +69,8 @@ void TSklep::_setupSelf() {
   const std::string dir = "gfx/gui/screen-sklep/";
   itemBack = centred(dir + "back.png");
   tick = centred(dir + "tick.png");
+  tooltip = loadImage(root() + dir + "tooltip.png");
+  tooltipLong = loadImage(root() + dir + "tooltip-long.png");
   // The glows are laid round their buttons, wherever the layout puts them.
   buyLight = centred(dir + "buy-light.png");
   sellLight = centred(dir + "sell-light.png");
@@ -74,6 +81,10 @@ void TSklep::_setupSelf() {
   const TTxtFile texts = loadTextFile(root() + "txt/#LANG#/sklep.txt");
   txtPrice = getText(texts, 3);
   txtCant = getText(texts, 8);
+  txtWildCards = getText(texts, 9);
+  txtGoods = getText(texts, 10);
+  txtUndos = getText(texts, 11);
+  panelFont = getFont(root() + "gfx/fonts/serif.ttf", 18);
 }
 
 void TSklep::_setupItems(const std::string& path) {
@@ -338,6 +349,51 @@ void TSklep::_drawCash() {
   setImageFont(previous);
 }
 
+void TSklep::_drawOwned() {
+  const TProfile& profile = currentProfile();
+  TImageFont* previous = getImageFont();
+  const auto writeCentred = [this](const std::string& text, TImageFont* font, float x, float y, int r, int g, int b) {
+    setImageFont(font);
+    const float left = x - static_cast<float>(textWidth(text) / 2);
+    setColor(0, 0, 0);
+    setAlpha(0.6f * alpha);
+    drawText(text, left + 1, y + 1);
+    setColor(r, g, b);
+    setAlpha(alpha);
+    drawText(text, left, y);
+  };
+  setBlend(BLEND_ALPHA);
+  setScale(1, 1);
+  setRotation(0);
+  // Labels in pale gold above each panel's flourish, figures in cream below it.
+  const int owned = static_cast<int>(profile.swords.size());
+  writeCentred(txtWildCards, panelFont, kOwnedPanelX[0], kOwnedLabelY, 222, 190, 120);
+  writeCentred(std::to_string(owned) + " / " + std::to_string(kAllSwords), cashFont, kOwnedPanelX[0], kOwnedFigureY,
+               250, 240, 220);
+  writeCentred(txtGoods, panelFont, kOwnedPanelX[1], kOwnedLabelY, 222, 190, 120);
+  writeCentred(txtUndos, panelFont, kOwnedPanelX[2], kOwnedLabelY, 222, 190, 120);
+  writeCentred("x" + std::to_string(profile.undosPerLevel()), cashFont, kOwnedPanelX[2], kOwnedFigureY, 250, 240, 220);
+  setImageFont(previous);
+  // The goods owned, small, side by side in the middle panel (closer together when many).
+  std::vector<ImagePtr> goods;
+  for (const ShopItemPtr& item : shopItemCatalogue())
+    if (item->img && profile.getMyItem2(item->id)) goods.push_back(item->img);
+  if (goods.empty()) {
+    writeCentred("-", cashFont, kOwnedPanelX[1], kOwnedFigureY, 250, 240, 220);
+    return;
+  }
+  const float step = std::min(kOwnedIconStep, kOwnedRowWidth / static_cast<float>(goods.size()));
+  float x = kOwnedPanelX[1] - step * static_cast<float>(goods.size() - 1) / 2;
+  setColor(255, 255, 255);
+  setAlpha(alpha);
+  setScale(kOwnedIconScale, kOwnedIconScale);
+  for (const ImagePtr& img : goods) {
+    drawImage(img, x, kOwnedIconY);
+    x += step;
+  }
+  setScale(1, 1);
+}
+
 void TSklep::_drawLights() {
   const struct {
     const ImagePtr& img;
@@ -362,7 +418,7 @@ void TSklep::_drawPickedItem() {
   for (const ShopItemPtr& item : shopItemCatalogue()) {
     float x = 0, y = 0;
     gridPoint(n++, x, y);
-    item->drawOver(x, y, alpha, txtPrice, txtCant);
+    item->drawOver(x, y, alpha, txtPrice, txtCant, item->rectH > 200 ? tooltipLong : tooltip);
   }
 }
 
@@ -371,6 +427,7 @@ void TSklep::draw() {
   _drawPanel();
   _drawItems();
   _drawCash();
+  _drawOwned();
   _drawLights();
   drawStandards();
   _drawGui();

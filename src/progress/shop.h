@@ -21,11 +21,14 @@ class TSklep : public TEkran {
   ImagePtr panel;
   std::string state;
   ImagePtr itemBack, tick, buyLight, sellLight;
+  ImagePtr tooltip, tooltipLong;  // the item's card, for short and long descriptions
   float lightA[2] = {0, 0}, dLightA[2] = {0, 0};
   ShopItemPtr showed;
   ShopItemPtr over;
   TImageFont* cashFont = nullptr;
   std::string txtPrice, txtCant;
+  std::string txtWildCards, txtGoods, txtUndos;
+  TImageFont* panelFont = nullptr;
 
   TSklep() { id = "SHOP"; }
   void setup() override;
@@ -50,6 +53,9 @@ class TSklep : public TEkran {
   void _drawItems();
   void _drawPickedItem();
   void _drawCash();
+  // The three panels under the cabinet: the wild cards owned, the goods owned and the
+  // undos a level brings.
+  void _drawOwned();
   void _drawLights();
   void _updateItems();
   // The arrows pick the goods next that way.

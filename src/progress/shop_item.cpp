@@ -34,7 +34,7 @@ bool TShopItem::canBeBought() const { return currentProfile().score >= cena; }
 void TShopItem::update() { approach(oa, doa, 0.05f); }
 
 void TShopItem::drawOver(float x, float y, float shopAlpha, const std::string& txtPrice,
-                         const std::string& txtCant) const {
+                         const std::string& txtCant, const ImagePtr& card) const {
   if (oa <= 0) return;
   const float a = oa * shopAlpha;
   // Below items in the upper rows, above those further down.
@@ -45,9 +45,15 @@ void TShopItem::drawOver(float x, float y, float shopAlpha, const std::string& t
   setBlend(BLEND_ALPHA);
   setScale(1, 1);
   setRotation(0);
-  setColor(0, 0, 0);
-  setAlpha(0.5f * a);
-  drawRect(x - 120, y - 100, 240, rectH);
+  if (card) {
+    setColor(255, 255, 255);
+    setAlpha(a);
+    drawImage(card, x - 128, y - 108);
+  } else {
+    setColor(0, 0, 0);
+    setAlpha(0.5f * a);
+    drawRect(x - 120, y - 100, 240, rectH);
+  }
   const float top = y - 95;
   const auto centred = [x](const std::string& text, float ty) {
     drawText(text, x - static_cast<float>(textWidth(text) / 2), ty);

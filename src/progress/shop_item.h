@@ -28,7 +28,10 @@ struct TShopItem {
   bool canBeBought() const;
   // The description box of an item whose place is (x, y), at the shop's alpha, with the
   // shop's price caption and its words for a price the coins do not reach.
-  void drawOver(float x, float y, float shopAlpha, const std::string& txtPrice, const std::string& txtCant) const;
+  // card: the framed panel the words stand on (its box plus an 8-pixel rim), or null for
+  // a plain dark box.
+  void drawOver(float x, float y, float shopAlpha, const std::string& txtPrice, const std::string& txtCant,
+                const ImagePtr& card) const;
   void update();
 };
 using ShopItemPtr = std::shared_ptr<TShopItem>;

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -148,6 +148,31 @@ TEST_F(Shop, TheWildCardIsOneMissingSwordUntilAllAreOwned) {
   choose(card);
   EXPECT_FALSE(active("buy")) << "all thirteen owned";
   EXPECT_TRUE(sklep().allSwords());
+}
+
+// The middle panel under the cabinet shows the goods the player owns as small pictures;
+// with none it holds only a dash.
+TEST_F(Shop, TheBottomPanelShowsTheGoodsOwned) {
+  const auto panelInk = [] {
+    sklep().alpha = 1;
+    cls();
+    sklep().draw();
+    const TPixmap shot = harness::frame();
+    // Bright, colourful pixels in the middle panel, below its flourish.
+    int bright = 0;
+    for (int y = 708; y < 748; ++y)
+      for (int x = 330; x < 620; ++x) {
+        const unsigned char* px = shot.at(x, y);
+        if (std::max({px[0], px[1], px[2]}) > 150) ++bright;
+      }
+    return bright;
+  };
+  currentProfile().items.clear();
+  const int none = panelInk();
+  for (const char* pwr : {"HINT", "UNDO-1", "MAX-MULTI-7"}) currentProfile().items.push_back(item(pwr));
+  const int three = panelInk();
+  EXPECT_LT(none, 60) << "a dash only";
+  EXPECT_GT(three, none + 300) << "three pictures";
 }
 
 // The shop from the level end screen: the player chooses an item, buys it and leaves.
