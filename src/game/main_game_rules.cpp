@@ -38,6 +38,9 @@ constexpr int kCoinAmount = 10;
 constexpr float kCoinX = 843, kCoinY = 81;
 constexpr float kMultiplierJump = 3;  // above this the multiplier goes straight to its maximum
 constexpr float kCentreX = 512, kCentreY = 384;
+// The undo tab: its button's centre at rest, how far it slides out at most, and the room it
+// leaves before the deck holder's picture (drawn 5 pixels left of deckHolderX).
+constexpr float kUndoRestX = 77, kUndoSlide = 105, kUndoHolderGap = 10;
 
 int now() { return static_cast<int>(millisecs()); }
 
@@ -424,15 +427,22 @@ void TMainGame::_updateUndo() {
       useUndo(left);
     }
   }
-  // The undo tab slides in from the left while there is something to undo.
+  // The undo tab slides in from the left while there is something to undo, stopping short
+  // of the deck's holder wherever the level puts it.
   if (Gui) {
+    const auto button = Gui->get<TButton>("undo");
+    float slide = kUndoSlide;
+    if (button && level) {
+      const float restRight = kUndoRestX + (button->dim->x2 - button->dim->x1) / 2;
+      slide = std::clamp(level->deckHolderX - kUndoHolderGap - restRight, 0.0f, kUndoSlide);
+    }
     if (const GuiObjectPtr back = Gui->getItem("undoBack")) {
-      back->dim->x = 105 * undoA;
+      back->dim->x = slide * undoA;
       back->countDims();
     }
-    if (const auto button = Gui->get<TButton>("undo")) {
+    if (button) {
       button->_txt = txtUndo + " x" + std::to_string(left);
-      button->dim->x = 77 + 105 * undoA;
+      button->dim->x = kUndoRestX + slide * undoA;
       button->setState(1, undoA > 0 && playing(state) ? 1 : 0);
       button->CountDims();
     }

@@ -369,6 +369,33 @@ TEST_F(TableUndoButton, TakesThePlayBackAndBrokenRocksStayBroken) {
   EXPECT_EQ(game.Gui->get<TButton>("undo")->_txt, "UNDO x0");
 }
 
+// Slid out, the tab stops short of the deck holder: where the quest's levels put the deck,
+// and where a level puts it further left, the tab slides less or not at all.
+TEST_F(TableUndoButton, TheTabSlidesOutClearOfTheDeckHolder) {
+  struct Case {
+    float deckX;
+    float leastSlide;  // how far the button comes out at least
+  } const cases[] = {{460, 60}, {700, 100}, {420, 30}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "deck at " << c.deckX);
+    SetUp();
+    level->deckX = c.deckX;
+    level->COUNT_deckHolder();
+    const auto button = game.Gui->get<TButton>("undo");
+    const GuiObjectPtr back = game.Gui->getItem("undoBack");
+    ASSERT_TRUE(button && back);
+    for (int i = 0; i < 3; ++i) frame();
+    const float restX = button->dim->x;
+    game.useCard(top);
+    for (int i = 0; i < 120; ++i) frame();
+    ASSERT_EQ(game.undoA, 1) << "fully out";
+    const float holderLeft = level->deckHolderX - 5;  // the picture's handle
+    EXPECT_LE(button->dim->x2, holderLeft);
+    EXPECT_LE(back->dim->x2, holderLeft);
+    EXPECT_GE(button->dim->x - restX, c.leastSlide);
+  }
+}
+
 TEST_F(TableUndoButton, AClickWhileThePlayIsLandingUndoesItOnceItHasLanded) {
   frame();
   currentProfile().undos = 2;
