@@ -24,6 +24,7 @@ unsigned g_generation = 1;
 bool g_vsync = false;
 int g_hertz = 60;
 long long g_lastFlip = 0;
+std::vector<TDrawnText>* g_textLog = nullptr;  // see recordDrawnTexts
 
 // Clip rectangle last given to the renderer, in virtual units, to skip needless calls.
 struct AppliedClip {
@@ -682,21 +683,37 @@ void drawText(const std::string& text, float x, float y) {
   const bool mask = g_context.blend_mode == BLEND_MASK;
   const int threshold = mask ? maskThreshold() : 0;
   float pen = 0;
+  TDrawnText drawn;
+  bool inked = false;
   for (char32_t cp : str::toU32(text)) {
     const TImageGlyph* glyph = font->glyph(cp);
     if (!glyph) continue;
     if (glyph->image) {
       SDL_Texture* texture =
           mask ? glyph->image->maskTexture(0, threshold) : glyph->image->texture(0);
-      if (texture) {
-        const float u0 = pen + glyph->_x - g_context.handle_x;
-        const float v0 = static_cast<float>(glyph->_y) - g_context.handle_y;
-        drawTexturedQuad(texture, x, y, u0, v0, u0 + glyph->_w, v0 + glyph->_h);
+      const float u0 = pen + glyph->_x - g_context.handle_x;
+      const float v0 = static_cast<float>(glyph->_y) - g_context.handle_y;
+      if (texture) drawTexturedQuad(texture, x, y, u0, v0, u0 + glyph->_w, v0 + glyph->_h);
+      if (g_textLog && glyph->_w > 0 && glyph->_h > 0) {
+        for (const SDL_FPoint p : {project(x, y, u0, v0), project(x, y, u0 + glyph->_w, v0 + glyph->_h)}) {
+          drawn.x1 = inked ? std::min(drawn.x1, p.x) : p.x;
+          drawn.y1 = inked ? std::min(drawn.y1, p.y) : p.y;
+          drawn.x2 = inked ? std::max(drawn.x2, p.x) : p.x;
+          drawn.y2 = inked ? std::max(drawn.y2, p.y) : p.y;
+          inked = true;
+        }
       }
     }
     pen += static_cast<float>(glyph->advance);
   }
+  if (g_textLog && inked) {
+    drawn.text = text;
+    drawn.alpha = g_context.color_alpha;
+    g_textLog->push_back(std::move(drawn));
+  }
 }
+
+void recordDrawnTexts(std::vector<TDrawnText>* log) { g_textLog = log; }
 
 int textWidth(const std::string& text) {
   if (text.empty()) return 0;

@@ -132,6 +132,16 @@ void drawText(const std::string& text, float x, float y);
 int textWidth(const std::string& text);
 int textHeight();
 
+// A text as drawn: the window-pixel box its glyphs' pictures cover and its alpha.
+struct TDrawnText {
+  std::string text;
+  float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  float alpha = 1;
+};
+// While log is set, every drawText with something to show adds its box there (the layout
+// checks read what a screen writes where); null stops it.
+void recordDrawnTexts(std::vector<TDrawnText>* log);
+
 // Copies what is drawn at (x, y, w, h) in virtual pixels (origin applied), resampled to
 // w x h pixels, so drawing the copy back at (x, y) gives the same picture.
 TPixmap grabPixmap(float x, float y, int w, int h);

@@ -28,7 +28,6 @@ constexpr float kHoverRate = 0.05f;
 constexpr float kTurnRate = 0.1f;       // degrees per frame step on the arc
 constexpr float kSlideRate = 10;        // pixels per frame step in and out
 constexpr float kAlphaRate = 0.05f;
-constexpr float kCardTurn = 90;         // a sword's card points away from the arc's centre
 constexpr int kSwordParticles = 250;
 constexpr int kParticleDelayMax = 1000;
 constexpr unsigned kSwordLayer = 1;
@@ -157,7 +156,7 @@ void TSword::draw() {
   setColor(255, 255, 255);
   setAlpha(a);
   setBlend(BLEND_ALPHA);
-  setTransform(rot + kCardTurn, s, s);
+  setTransform(rot + kSwordCardTurn, s, s);
   drawImage(kind->img, dim.x, dim.y, kind->frame);
   setTransform(0, 1, 1);
   setAlpha(1);
@@ -170,7 +169,7 @@ bool TSword::_updateOver() {
   const TMouse* mouse = gMouse();
   if (!kind || !kind->img || !pointer || !mouse) return false;
   resetCollisions();
-  setTransform(rot + kCardTurn, 1, 1);
+  setTransform(rot + kSwordCardTurn, 1, 1);
   collideImage(kind->img, static_cast<float>(truncToInt(dim.x)), static_cast<float>(truncToInt(dim.y)),
                0, 0, kSwordLayer);
   setTransform(0, 1, 1);
@@ -280,7 +279,7 @@ TSwordPlace TOwnedSwords::getSwordDim(const TSword& sword) const {
       // The card flying there should land turned as the sword is drawn.
       return {kSwordArcX + cosDeg(angle) * (kSwordArcRX + kSwordShowOffset),
               kSwordArcY + sinDeg(angle) * (kSwordArcRY + kSwordShowOffset),
-              static_cast<float>(truncToInt(angle)) + kCardTurn};
+              static_cast<float>(truncToInt(angle)) + kSwordCardTurn};
     }
     ++index;
   }
@@ -390,7 +389,7 @@ void _update_clickedSword(TMainGame& game) {
                                        game.swordShowY))
     event->driveN = play.driveBeforeUse;
   flySwordKindToSpot(sword->cardKind(), sword->dim.x, sword->dim.y, spot.x, spot.y,
-                     sword->rot + kCardTurn);
+                     sword->rot + kSwordCardTurn);
   currentProfile().remove(sword);
 }
 
@@ -407,14 +406,14 @@ void pickUpSword(TMainGame&, TCard& card, bool fromDeck) {
   const TSwordPoint place = kind->getCardPosition(card.cd, angle);
   if (EventPtr event = recordSwordPicked(keep, kind, place.x, place.y)) event->fromDeck = fromDeck;
   // The flight ends turned as the sword is drawn; the landing takes the turn off again.
-  flyPickSword(keep, place.x, place.y, angle + kCardTurn);
+  flyPickSword(keep, place.x, place.y, angle + kSwordCardTurn);
 }
 
 // The landing of a pick-up flight: the sword joins the arc.
 void landPickedSword(TCard& card, float flightRot) {
   SwordPtr sword = newSwordForCard(card.cd);
   if (!sword) return;
-  sword->rot = flightRot - kCardTurn;
+  sword->rot = flightRot - kSwordCardTurn;
   sword->_updatePosition();
   burst(card.x, card.y);
   sword->da = 1;

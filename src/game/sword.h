@@ -16,12 +16,15 @@ class TMainGame;
 class TCard;
 class TLevel;
 
-// Sword arc: centre, radii, first angle and the step between neighbours (degrees).
-constexpr float kSwordArcX = 920, kSwordArcY = 1034;
+// Sword arc: centre, radii, first angle and the step between neighbours (degrees). All
+// thirteen swords a player can own fan out right of the deck holder, wholly on the screen.
+constexpr float kSwordArcX = 943, kSwordArcY = 968;
 constexpr float kSwordArcRX = 694, kSwordArcRY = 294;
-constexpr float kSwordFirstAngle = 254, kSwordAngleStep = 1.8f;
+constexpr float kSwordFirstAngle = 254, kSwordAngleStep = 1.4f;
 // How far a sword in use slides out, and how far a hovered one lifts.
 constexpr float kSwordShowOffset = 130, kSwordHoverLift = 20;
+// A sword's card is drawn turned this far from its arc angle: it points away from the centre.
+constexpr float kSwordCardTurn = 90;
 
 using SwordList = std::list<SwordPtr>;
 using SwordDataList = std::list<SwordDataPtr>;

@@ -27,6 +27,7 @@ constexpr float kPi = std::numbers::pi_v<float>;
 constexpr unsigned kAlbumLayer = 1u << 1;
 // The objectives scroll's text block: below its heading, above its button.
 constexpr float kObjectivesTop = 325, kObjectivesMiddle = 420, kObjectivesRoom = 190;
+constexpr float kAchievedWidth = 360;  // "All objectives achieved!" in two rows at most
 
 std::string root() { return globals().contentRoot; }
 
@@ -245,7 +246,7 @@ void TObjectivesDone::setup() {
   const std::string serif = root() + "gfx/fonts/serif.ttf";
   font = getFont(serif, 26);
   font2 = getFont(serif, 30);
-  font3 = getFont(serif, 42);
+  font3 = getFont(serif, 36);
   fontSmall = getFont(serif, 19);
   const TTxtFile texts = loadTextFile(root() + "txt/#LANG#/levelEndScreen.txt");
   txtObjectives = str::trim(getText(texts, 10));
@@ -436,10 +437,14 @@ void TObjectivesDone::_drawObj() {
 
 void TObjectivesDone::_drawAchieved() {
   if (achievedA <= 0) return;
+  // Centred in the lines' place, as wide as the scroll's writing allows.
   setImageFont(font3);
+  const float rows = static_cast<float>(textBoxRows(txtAchieved, kAchievedWidth).size());
+  const float top = kObjectivesMiddle - rows * static_cast<float>(textHeight()) / 2 - jumpH;
   setColor(0, 0, 0);
   setAlpha(achievedA);
-  drawTextBox(txtAchieved, 400, static_cast<int>(350 - jumpH), 224, "CENTER", font3);
+  drawTextBox(txtAchieved, static_cast<int>(512 - kAchievedWidth / 2), static_cast<int>(top), kAchievedWidth, "CENTER",
+              font3);
   setImageFont(nullptr);
   drawStandards();
 }
@@ -462,7 +467,7 @@ void TAwardsScreen::setup() {
   img = loadCentredImage("gfx/gui/screen-awards/panel.png");
   Gui = loadGui(root() + "gfx/gui/screen-awards/awards.gui");
   const std::string serif = root() + "gfx/fonts/serif.ttf";
-  font = getFont(serif, 26);
+  font = getFont(serif, 22);
   font2 = getFont(serif, 14);
   font3 = getFont(serif, 28);
   txtTitle = str::trim(getText(loadTextFile(root() + "txt/#LANG#/awards.txt"), 28));
@@ -521,29 +526,31 @@ void TAwardsScreen::_drawPanel() {
   drawStandards();
 }
 
+// An award's name on its plate with what it is for under it, clear of the name's
+// descenders; a held award's name in red, one still to earn in a muted sepia that reads.
 void TAwardsScreen::_drawAwardOK(int index, float x, float y) {
   const AwardPtr& award = awardList()[static_cast<std::size_t>(index)];
   setImageFont(font);
   setColor(0, 0, 0);
   setAlpha(0.3f * alpha);
-  centredText(award->title, x + 1, y + 1);
+  centredText(award->title, x + 1, y + kAwardTitleDY + 1);
   setColor(150, 5, 5);
   setAlpha(alpha);
-  centredText(award->title, x, y);
+  centredText(award->title, x, y + kAwardTitleDY);
   setImageFont(font2);
   setColor(0, 0, 0);
-  centredText(award->descr, x, y + 27);
+  centredText(award->descr, x, y + kAwardDescrDY);
 }
 
 void TAwardsScreen::_drawAwardNotOK(int index, float x, float y) {
   const AwardPtr& award = awardList()[static_cast<std::size_t>(index)];
   setImageFont(font);
-  setColor(0, 0, 0);
-  setAlpha(0.3f * alpha);
-  centredText(award->title, x, y);
-  setImageFont(font2);
+  setColor(128, 112, 90);
   setAlpha(alpha);
-  centredText(award->descr, x, y + 27);
+  centredText(award->title, x, y + kAwardTitleDY);
+  setImageFont(font2);
+  setColor(70, 58, 44);
+  centredText(award->descr, x, y + kAwardDescrDY);
 }
 
 void TAwardsScreen::_drawAwards() {

@@ -98,6 +98,8 @@ class TObjectivesDone : public TEkran {
 
 class TAwardsScreen : public TEkran {
  public:
+  // From a place's y: the award's name, then what it is for.
+  static constexpr float kAwardTitleDY = -1, kAwardDescrDY = 30;
   ImagePtr img;
   TImageFont* font = nullptr;
   TImageFont* font2 = nullptr;

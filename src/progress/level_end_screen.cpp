@@ -88,37 +88,50 @@ TLevelEndScreen::TLevelEndScreen() { id = "LEVEL-SUMMARY"; }
 
 // Objective lines --------------------------------------------------------------------------
 
+float TObjectiveText::wrapWidth() const {
+  // As narrow as the rows allow without another row: the words spread evenly over the
+  // rows instead of leaving one alone on the last.
+  const std::size_t rows = textBoxRows(txt, kObjectiveWidth).size();
+  float width = kObjectiveWidth;
+  while (rows > 1 && width > kObjectiveWidth / 2 && textBoxRows(txt, width - 10).size() == rows) width -= 10;
+  return width;
+}
+
+std::vector<std::string> TObjectiveText::rows() const { return textBoxRows(txt, wrapWidth()); }
+
 int TObjectiveText::draw(float x, float y, float alpha, float glow) const {
-  const int left = truncToInt(x - kObjectiveWidth / 2);
+  const float width = wrapWidth();
+  const int left = truncToInt(x - width / 2);
   setBlend(BLEND_ALPHA);
   setColor(0, 0, 0);
   if (win) {
     setAlpha(0.5f * alpha);
-    const int h = drawTextBox(txt, left, truncToInt(y), kObjectiveWidth, "CENTER");
+    const int h = drawTextBox(txt, left, truncToInt(y), width, "CENTER");
     setAlpha(alpha);
-    drawStruckTextBox(txt, left, truncToInt(y), kObjectiveWidth, "CENTER");
+    drawStruckTextBox(txt, left, truncToInt(y), width, "CENTER");
     return h;
   }
   setAlpha(alpha);
-  const int h = drawTextBox(txt, left, truncToInt(y), kObjectiveWidth, "CENTER");
+  const int h = drawTextBox(txt, left, truncToInt(y), width, "CENTER");
   if (glow > 0) {
     setBlend(BLEND_LIGHT);
     setColor(255, 0, 255);
     setAlpha(0.5f * glow);
-    drawTextBox(txt, left, truncToInt(y), kObjectiveWidth, "CENTER");
+    drawTextBox(txt, left, truncToInt(y), width, "CENTER");
     setBlend(BLEND_ALPHA);
   }
   return h;
 }
 
 int TObjectiveText::draw2(float x, float y, float alpha, float, float progress) const {
-  const int left = truncToInt(x - kObjectiveWidth / 2);
+  const float width = wrapWidth();
+  const int left = truncToInt(x - width / 2);
   setBlend(BLEND_ALPHA);
   setColor(0, 0, 0);
   setAlpha(0.5f * alpha);
-  const int h = drawTextBox(txt, left, truncToInt(y), kObjectiveWidth, "CENTER");
+  const int h = drawTextBox(txt, left, truncToInt(y), width, "CENTER");
   setAlpha(alpha);
-  drawStruckTextBoxProgress(txt, left, truncToInt(y), kObjectiveWidth, progress, "CENTER");
+  drawStruckTextBoxProgress(txt, left, truncToInt(y), width, progress, "CENTER");
   return h;
 }
 

@@ -21,7 +21,11 @@ struct TObjectiveText {
   int win = 0;
   std::string txt;
 
-  // Word-wrapped to 270 pixels and centred on x; a met objective is greyed and struck
+  // The rows it is written in at the current font: wrapped within 270 pixels, the rows
+  // as even as their count allows (no word left alone on the last).
+  std::vector<std::string> rows() const;
+  float wrapWidth() const;
+  // Word-wrapped as rows() and centred on x; a met objective is greyed and struck
   // through, one still open glows magenta by glow. Answers the height drawn.
   int draw(float x, float y, float alpha, float glow) const;
   // Greyed, struck through up to progress (0 to 1).

@@ -502,8 +502,9 @@ void TBuyPopUp::draw() {
   };
   const int owned = static_cast<int>(currentProfile().swords.size());
   centred(txtKupiles, 270);
-  centred(txtYouHave + std::to_string(owned) + txtOfWildCards, 450);
-  centred(owned >= kAllSwords ? txtCanNot : txtYouCan + std::to_string(kAllSwords - owned) + txtMore, 475);
+  // The two lines between the card and the button.
+  centred(txtYouHave + std::to_string(owned) + txtOfWildCards, 444);
+  centred(owned >= kAllSwords ? txtCanNot : txtYouCan + std::to_string(kAllSwords - owned) + txtMore, 468);
   setImageFont(previous);
   drawStandards();
   _drawGui();

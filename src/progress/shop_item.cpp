@@ -73,12 +73,12 @@ void TShopItem::drawOver(float x, float y, float shopAlpha, const std::string& t
     drawTextBox(opis, static_cast<int>(x - 95 + d), static_cast<int>(top + 40 + d), 190, "LEFT", opisFont);
   });
   const std::string price = txtPrice + getCashTxt(cena);
-  shadowed(255, 255, 0, [&](float d) { centred(price, top + 150 + addCY + d); });
+  shadowed(255, 255, 0, [&](float d) { centred(price, top + 143 + addCY + d); });
   // An item already owned needs no coins: no word about them.
   if (!canBeBought() && !currentProfile().getMyItem2(id)) {
     setColor(255, 0, 0);
     setAlpha(a);
-    drawTextBox(txtCant, static_cast<int>(x - 115), static_cast<int>(top + 170 + addCY), 220, "CENTER", opisFont);
+    drawTextBox(txtCant, static_cast<int>(x - 115), static_cast<int>(top + 167 + addCY), 220, "CENTER", opisFont);
   }
   setColor(255, 255, 255);
   setAlpha(shopAlpha);

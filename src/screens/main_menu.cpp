@@ -37,6 +37,10 @@ namespace {
 constexpr const char* kDir = "gfx/gui/screen-title/";
 constexpr float kMenuX = 558, kMenuY = 210;
 constexpr float kNameX = 256, kNameY = 98;  // the centre of the name picture
+// The welcome ribbon's greeting: the GUI file's size, the smallest it may shrink to for a
+// long name, and the ribbon's ends it keeps clear of.
+constexpr int kBannerFontSize = 18, kBannerSmallestFont = 11;
+constexpr float kBannerMargin = 40;
 // Where the owl's pupils sit when it looks straight ahead.
 constexpr float kEyes[2][2] = {{735, 109}, {758, 109}};
 // The owl's body: a click there startles it.
@@ -217,6 +221,17 @@ void TMainMenu::_prepareProfileManagerButton() {
   if (!button) return;
   const ProfilePtr& profile = profileManager().profile;
   button->_txt = profile && !profile->name.empty() ? txtHello[0] + profile->name + txtHello[1] : txtHello[2];
+  // A long name is written smaller, so the greeting stays on its ribbon.
+  if (!bannerFont) bannerFont = button->_font;
+  button->_font = bannerFont;
+  const float room = button->_image ? static_cast<float>(button->_image->width) - kBannerMargin : 0;
+  TImageFont* previous = getImageFont();
+  for (int size = kBannerFontSize - 1; size >= kBannerSmallestFont && room > 0; --size) {
+    setImageFont(button->_font);
+    if (static_cast<float>(textWidth(button->_txt)) <= room) break;
+    button->_font = getFont(root() + "gfx/fonts/serif.ttf", size);
+  }
+  setImageFont(previous);
   button->CountDims();
 }
 

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/font.h"
 #include "engine/image.h"
 #include "frame/screen.h"
 
@@ -47,6 +48,7 @@ class TMainMenu : public TEkran {
   ImagePtr back;
   ImagePtr menuGfx;
   ImagePtr nameGfx;  // the game's name over the night sky
+  TImageFont* bannerFont = nullptr;  // the welcome ribbon's own font, before any shrinking
   TLightLayer lightLayer[7];
   ImagePtr tree;
   TSowa sowa;

@@ -229,8 +229,9 @@ TEST_F(SwordTest, SwordSlidesOutBeforeItsCardFlies) {
   EXPECT_FALSE(swordPlay().clickedSword);
 }
 
-// By keys: down from the table's cards the focus reaches the owned sword's fan, and Enter
-// uses the sword as a click does; a sword card uncovered on the table is picked by Enter.
+// By keys: down from the table's cards to the deck, then right, the focus reaches the owned
+// sword's fan, and Enter uses the sword as a click does; a sword card uncovered on the table
+// is picked by Enter.
 TEST_F(SwordTest, SwordsAreUsedAndPickedByKeys) {
   deal({9, kSwordIdOffset + 7}, 4);
   const SwordPtr sword = own(6);
@@ -240,8 +241,10 @@ TEST_F(SwordTest, SwordsAreUsedAndPickedByKeys) {
     game._update_keys();
   };
   game._update_keys();
-  for (int i = 0; i < 6 && game.focusSword != sword; ++i) press(key::DOWN);
-  ASSERT_EQ(game.focusSword, sword) << "the fan is below the deck";
+  for (int i = 0; i < 6 && !game.focusDeck; ++i) press(key::DOWN);
+  ASSERT_TRUE(game.focusDeck) << "the deck is below the table's cards";
+  for (int i = 0; i < 4 && game.focusSword != sword; ++i) press(key::RIGHT);
+  ASSERT_EQ(game.focusSword, sword) << "the fan is right of the deck";
   press(key::ENTER);
   EXPECT_EQ(swordPlay().clickedSword, sword);
   settle();

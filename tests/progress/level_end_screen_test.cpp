@@ -27,6 +27,7 @@
 #include "progress/album_screens.h"
 #include "progress/profile_manager.h"
 #include "support/harness.h"
+#include "support/layout_check.h"
 
 namespace {
 
@@ -244,6 +245,45 @@ TEST_F(LevelEndScreen, ObjectiveLinesNameTheirTargets) {
 
 // The last level of a stage: with the objectives met the quest goes on; with one missed the
 // stage is lost, the magic cards are those held when it began, and it starts again.
+// The ready board keeps its texts in place with the largest figures a level can give: the
+// quest's board on every stage's last level (its objectives listed), won and lost, and free
+// play's, cleared and with cards left.
+TEST_F(LevelEndScreen, TheReadyBoardKeepsItsTextsInPlace) {
+  struct Case {
+    const char* mode;
+    int stage, cardsLeft;
+  } const cases[] = {{"QUEST", 1, 0}, {"QUEST", 6, 9}, {"QUEST", 12, 0}, {"QUEST", 12, 14},
+                     {"FREE-PLAY", 3, 0}, {"FREE-PLAY", 12, 21}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.mode << " stage " << k.stage << ", " << k.cardsLeft << " left");
+    TProfile& p = currentProfile();
+    p.tryb = k.mode;
+    p.stageID = k.stage;
+    p.levelID = 10;
+    p.stages.clear();
+    playedLevel(999999, k.cardsLeft, 7);
+    std::string faults = "the board never stood ready";
+    int frames = 0;
+    frameObserver() = [&] {
+      advanceFakeClock(17);
+      if (objectivesDone().isOpen() && objectivesDone().state == "WAIT" && objectivesDone().crossA == 1) {
+        injectKey(key::ENTER, true);
+        injectKey(key::ENTER, false);
+      }
+      if (screen().state == "WAIT" && screen().dFade == 0) {
+        faults = layout::faultsOf(screen().Gui.get(), [] { screen().draw(); });
+        injectKey(key::ENTER, true);
+        injectKey(key::ENTER, false);
+      }
+      if (++frames == 3000) injectQuit();
+    };
+    screen().mainLoop();
+    frameObserver() = nullptr;
+    appTerminate();
+    EXPECT_EQ(faults, "");
+  }
+}
+
 TEST_F(LevelEndScreen, AStageIsWonOrLostAtItsLastLevel) {
   struct Case {
     const char* what;
