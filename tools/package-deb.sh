@@ -66,19 +66,26 @@ fi
 
 echo "Building $deb in $src (log: build-deb/build.log)"
 start=$SECONDS
-if ! (cd "$src" && dpkg-buildpackage -b -us -uc -J2) >"$out/build.log" 2>&1; then
+# The source package too, from the untouched copy, for lintian's checks of debian/.
+if ! (cd "$src" && dpkg-source -b .) >"$out/build.log" 2>&1; then
+  tail -20 "$out/build.log" >&2
+  fail "dpkg-source failed"
+fi
+if ! (cd "$src" && dpkg-buildpackage -b -us -uc -J2) >>"$out/build.log" 2>&1; then
   tail -40 "$out/build.log" >&2
   fail "dpkg-buildpackage failed"
 fi
 echo "Built in $(((SECONDS - start) / 60)) min $(((SECONDS - start) % 60)) s"
 rm -f "$out"/tarnwick*_*
-cp "$work"/tarnwick*_"${version}"_* "$out/"
+cp "$work"/tarnwick*_"${version}"[._]* "$out/"
 [ -f "$out/$deb" ] || fail "dpkg-buildpackage made no $deb"
 changes="$out/tarnwick_${version}_${arch}.changes"
 
-# lintian on everything the build made (the package, the debug symbols, the build info).
+# lintian on everything the build made (the source, the package, the debug symbols, the
+# build info).
 echo "lintian:"
-if ! lintian --fail-on error,warning --display-info "$changes" | tee "$out/lintian.txt"; then
+if ! lintian --fail-on error,warning --display-info "$out/tarnwick_${version}.dsc" "$changes" |
+  tee "$out/lintian.txt"; then
   fail "lintian reports errors or warnings"
 fi
 
