@@ -64,6 +64,10 @@ if command -v ccache >/dev/null && [ -d /usr/lib/ccache ]; then
   if [ "$(ccache -k hash_dir)" = false ]; then export CCACHE_NOHASHDIR=1; fi
 fi
 
+# The pictures and sounds are compressed already: xz would save 1% of the package's size
+# and cost half a minute of every build.
+export DPKG_DEB_COMPRESSOR_TYPE=gzip
+
 echo "Building $deb in $src (log: build-deb/build.log)"
 start=$SECONDS
 # The source package too, from the untouched copy, for lintian's checks of debian/.
