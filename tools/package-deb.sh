@@ -40,8 +40,7 @@ changelog="$(cd "$root" && dpkg-parsechangelog -SVersion)"
 arch="$(dpkg-architecture -qDEB_HOST_ARCH)"
 deb="tarnwick_${version}_${arch}.deb"
 
-# The same folder every time (one build at a time): compiler caches hit only on the same
-# paths, and the package's debug information names them.
+# The same folder every time (one build at a time): ccache hits only on the same paths.
 work="${TMPDIR:-/tmp}/tarnwick-deb-$(id -u)"
 mkdir -p "$work"
 exec 9>"$work/lock"
