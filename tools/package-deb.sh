@@ -18,7 +18,7 @@ sudo=()
 if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
 export DEBIAN_FRONTEND=noninteractive
 missing=()
-for p in dpkg-dev debhelper lintian; do
+for p in dpkg-dev debhelper lintian ccache; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
     missing+=("$p")
   fi
