@@ -11,9 +11,7 @@ set -euo pipefail
 build="$1"
 id="$2"
 work="$(mktemp -d)"
-pid=""
 cleanup() {
-  if [ -n "$pid" ]; then kill -KILL "$pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -62,36 +60,9 @@ metainfo="$share/metainfo/$id.metainfo.xml"
 grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo's id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "the metainfo's launchable"
 
-# The installed game, started from an empty folder with a private data folder.
-home="$work/home"
-elsewhere="$work/elsewhere"
-mkdir -p "$home" "$elsewhere"
-cd "$elsewhere"
-env -i SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null \
-  XDG_DATA_HOME="$home" HOME="$home" PATH=/usr/bin:/bin TARNWICK_STARTUP_TIMES=1 \
-  "$prefix/bin/tarnwick" >"$work/out" 2>"$work/err" &
-pid=$!
-# Loading ends with the start-up figures; the title screen follows at once.
-for _ in $(seq 600); do
-  if grep -q "^start-up:" "$work/err"; then break; fi
-  kill -0 "$pid" 2>/dev/null || fail "the game ended while starting: $(cat "$work/err")"
-  sleep 0.1
-done
-grep -q "^start-up:" "$work/err" || fail "the game did not finish loading in 60 s: $(cat "$work/err")"
-sleep 1.5
-kill -0 "$pid" 2>/dev/null || fail "the game ended on its title screen: $(cat "$work/err")"
-settings="$home/Orvanta/Tarnwick/Data/settings.dat"
-[ -f "$settings" ] || fail "no settings file in the data folder"
-rm "$settings"
-kill -TERM "$pid"  # arrives as the window's close request
-status=0
-wait "$pid" || status=$?
-pid=""
-[ "$status" = 0 ] || fail "the game exited with $status: $(cat "$work/err")"
-[ -f "$settings" ] || fail "the settings were not saved at shut-down"
-# Content the game could not find or read is noticed on stderr (as from any wrong folder).
-notices="$(grep -i -E "missing|couldn't|could not|cannot|can't|not found|failed" "$work/err" || true)"
-[ -z "$notices" ] || fail "notices while running installed:
-$notices"
-[ ! -e "$elsewhere/Data" ] && [ -z "$(ls -A "$elsewhere")" ] || fail "the game wrote into its working folder"
-echo "installed game: files, desktop entry, icons and metainfo in place; started, reached the title, quit cleanly"
+# The manual page, in the games' section.
+[ -f "$share/man/man6/tarnwick.6" ] || fail "no manual page"
+
+# The installed game, started headless from elsewhere.
+"$(dirname "${BASH_SOURCE[0]}")/start_installed_game.sh" "$prefix/bin/tarnwick"
+echo "installed game: files, desktop entry, icons, metainfo and manual page in place; started, reached the title, quit cleanly"
