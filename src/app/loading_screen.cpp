@@ -36,6 +36,7 @@
 #include "progress/newsletter.h"
 #include "progress/profile_manager.h"
 #include "progress/shop.h"
+#include "progress/stats_screen.h"
 #include "progress/tutorial.h"
 #include "gui/theme.h"
 #include "screens/main_menu.h"
@@ -226,6 +227,7 @@ void TLoadingScreen::PART4() {
   item("magic cards", [] { magicCardsScreen().setup(); });
   item("objectives", [] { objectivesDone().setup(); });
   item("awards board", [] { awardsScreen().setup(); });
+  item("statistics board", [] { statsScreen().setup(); });
   item("options", [] { options().setup(); });
   item("cursor", [] {
     if (TMouse* mouse = gMouse()) mouse->loadCursor("normal", root() + "gfx/kursor.png", 14, 6, 1, 0);

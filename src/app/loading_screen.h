@@ -19,7 +19,7 @@ class TLoadingScreen : public TEkran {
   TImageFont* font = nullptr;
   std::string txtLoading;
   int p = 0;  // progress steps done
-  int maxProgress = 38;
+  int maxProgress = 39;
   ImagePtr Img;  // the bar
   // Whether the stages draw the screen (the game) or only load (tools and tests).
   bool shown = false;

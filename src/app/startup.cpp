@@ -55,6 +55,7 @@
 #include "progress/newsletter.h"
 #include "progress/profile_manager.h"
 #include "progress/shop.h"
+#include "progress/stats_screen.h"
 #include "progress/tutorial.h"
 #include "sound/global_snd.h"
 
@@ -193,6 +194,7 @@ void createInstances() {
   magicCardsScreen();
   objectivesDone();
   awardsScreen();
+  statsScreen();
   editor();
   branding();
   moreGames();

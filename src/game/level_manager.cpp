@@ -184,6 +184,30 @@ LevelDataPtr TStageData::getLevelData(int levelId) const {
   return nullptr;
 }
 
+bool TStageData::meets(const TObjective& o) const {
+  int scoreSum = 0, perfects = 0, cardsLeft = 0;
+  for (const LevelDataPtr& data : levels) {
+    if (!data) continue;
+    scoreSum += data->scores;
+    cardsLeft += data->cardsLeft;
+    if (data->cardsLeft == 0) ++perfects;
+  }
+  switch (o.typ) {
+    case TObjective::SCORE: return static_cast<float>(scoreSum) >= o.value;
+    case TObjective::PERFECTS: return static_cast<float>(perfects) >= o.value;
+    case TObjective::DRIVE: return static_cast<float>(longestDrive) >= o.value;
+    case TObjective::CARDS_LEFT: return static_cast<float>(cardsLeft) <= o.value;
+    default: return false;
+  }
+}
+
+bool TStageData::mastered(const TStage& stage) const {
+  // A stage half played has met nothing yet, however few cards it has left so far.
+  if (static_cast<int>(levels.size()) < stage.levelCount()) return false;
+  return std::all_of(stage.objectives.begin(), stage.objectives.end(),
+                     [this](const TObjective& o) { return meets(o); });
+}
+
 void TStageData::findTheHighest() {
   scores = 0;
   for (const LevelDataPtr& data : levels) {

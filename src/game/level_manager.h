@@ -98,5 +98,9 @@ struct TStageData {
   LevelDataPtr getLevelData(int levelId) const;
   // The stage's best multiplier and longest drive (both only rise) and its score sum.
   void findTheHighest();
+  // Whether the levels recorded so far meet the objective, as the level end judges it.
+  bool meets(const TObjective& objective) const;
+  // Every objective of the stage met over all of its levels.
+  bool mastered(const TStage& stage) const;
 };
 using StageDataPtr = std::shared_ptr<TStageData>;

@@ -368,6 +368,7 @@ void TMainGame::_update_time() {
   if (later(now(), secondTime)) {
     secondTime = now() + 1000;
     ++currentProfile().time;
+    ++currentProfile().playStats().secondsPlayed;
   }
 }
 

@@ -65,12 +65,6 @@ int sumCardsLeft(const TStageData& stage) {
   return sum;
 }
 
-int perfectsOf(const TStageData* stage) {
-  if (!stage) return 0;
-  return static_cast<int>(std::count_if(stage->levels.begin(), stage->levels.end(),
-                                        [](const LevelDataPtr& l) { return l->cardsLeft == 0; }));
-}
-
 // The stage whose objectives a check reads: the table's stage, else the profile's.
 StagePtr objectiveStage() {
   if (mainGame().actStage) return mainGame().actStage;
@@ -239,7 +233,12 @@ void TLevelEndScreen::_prepareStats(int show) {
   // A quest level left through the in-game menu stays to be resumed: its points are
   // credited when it is finished, not each time it is left.
   const bool resumable = questMode() && profile.questLevel && profile.questLevel.get() == level;
-  if (show != 0 || !resumable) profile.score += _totalScore;
+  if (show != 0 || !resumable) {
+    profile.score += _totalScore;
+    // Counted with the payment: in the quest both are saved in the level's one step.
+    profile.countLevelPlayed(_totalScore, tableCardsLeft(), level ? level->longestDrive : 0, _foundMagicCards,
+                             mainGame().hintsUsed);
+  }
 }
 
 // Objectives --------------------------------------------------------------------------------
@@ -247,27 +246,22 @@ void TLevelEndScreen::_prepareStats(int show) {
 int TLevelEndScreen::check(const TObjective& o, bool duringPlay) const {
   const TProfile& profile = currentProfile();
   const StageDataPtr stage = profile.getActStage();
-  switch (o.typ) {
-    case TObjective::SCORE: {
-      const int scores = countScores();
-      if (!duringPlay) return static_cast<float>(scores) >= o.value ? 1 : 0;
-      mainGame().allStageScores = scores;
-      const float levelScore = playedLevel() ? playedLevel()->score : 0;
-      return static_cast<float>(scores) + levelScore >= o.value ? 1 : 0;
-    }
-    case TObjective::PERFECTS: return static_cast<float>(perfectsOf(stage.get())) >= o.value ? 1 : 0;
-    case TObjective::DRIVE: {
-      const bool stageDrive = stage && static_cast<float>(stage->longestDrive) >= o.value;
-      if (!duringPlay) return stageDrive ? 1 : 0;
-      const TLevel* level = playedLevel();
-      const bool levelDrive = level && static_cast<float>(level->longestDrive) >= o.value && level->driveN == 0;
-      return levelDrive || stageDrive ? 1 : 0;
-    }
-    case TObjective::CARDS_LEFT:
-      // Nothing is left over in a stage not played yet, but nothing is met either.
-      return stage && static_cast<float>(sumCardsLeft(*stage)) <= o.value ? 1 : 0;
-    default: return 0;
+  if (duringPlay && o.typ == TObjective::SCORE) {
+    const int scores = countScores();
+    mainGame().allStageScores = scores;
+    const float levelScore = playedLevel() ? playedLevel()->score : 0;
+    return static_cast<float>(scores) + levelScore >= o.value ? 1 : 0;
   }
+  if (duringPlay && o.typ == TObjective::DRIVE) {
+    // A drive still running counts once it is over.
+    const TLevel* level = playedLevel();
+    if (level && static_cast<float>(level->longestDrive) >= o.value && level->driveN == 0) return 1;
+  }
+  if (stage) return stage->meets(o) ? 1 : 0;
+  // Nothing is left over in a stage not played yet, but nothing is met either: only a
+  // score or a count of perfect levels of zero.
+  const bool nothingAsked = (o.typ == TObjective::SCORE || o.typ == TObjective::PERFECTS) && o.value <= 0;
+  return nothingAsked ? 1 : 0;
 }
 
 int TLevelEndScreen::_checkScore(const TObjective& o) {
@@ -462,8 +456,9 @@ void TLevelEndScreen::_prepareOutcome() {
     // Paid, recorded and the quest's next step decided: saved as one step before the
     // board shows, so closing the game from here on counts the level once.
     profile.recordLevelEnd(stageLostAhead);
-    profileManager().save();
   }
+  // Free play's figures are saved as the board shows too: a game closed there keeps them.
+  profileManager().save();
   if (Gui) Gui->setGuiAlpha(0);
   _prepareCheck();
 }

@@ -74,6 +74,32 @@ std::string levelFileName(const std::string& text) {
   return name;
 }
 
+// The lifetime figures of one way of playing, under their group ("profile::record::quest").
+void writeStats(TRCMFile& f, const std::string& group, const TPlayStats& s) {
+  setInt(f, group + "::levelsPlayed", s.levelsPlayed);
+  setInt(f, group + "::levelsWon", s.levelsWon);
+  setInt(f, group + "::perfectLevels", s.perfectLevels);
+  setInt(f, group + "::bestLevelTotal", s.bestLevelTotal);
+  setInt(f, group + "::longestDrive", s.longestDrive);
+  setInt(f, group + "::magicCardsFound", s.magicCardsFound);
+  setInt(f, group + "::hintsUsed", s.hintsUsed);
+  setInt(f, group + "::secondsPlayed", s.secondsPlayed);
+}
+
+// A profile from before the figures were kept has none of these entries: they read as 0.
+TPlayStats readStats(const TRCMFile& f, const std::string& group) {
+  TPlayStats s;
+  s.levelsPlayed = readInt(f, group + "::levelsPlayed");
+  s.levelsWon = readInt(f, group + "::levelsWon");
+  s.perfectLevels = readInt(f, group + "::perfectLevels");
+  s.bestLevelTotal = readInt(f, group + "::bestLevelTotal");
+  s.longestDrive = readInt(f, group + "::longestDrive");
+  s.magicCardsFound = readInt(f, group + "::magicCardsFound");
+  s.hintsUsed = readInt(f, group + "::hintsUsed");
+  s.secondsPlayed = readInt(f, group + "::secondsPlayed");
+  return s;
+}
+
 std::vector<std::string> levelFilesIn(const std::string& dir) {
   std::vector<std::string> names;
   std::error_code ec;
@@ -86,6 +112,21 @@ std::vector<std::string> levelFilesIn(const std::string& dir) {
 
 
 }  // namespace
+
+void TPlayStats::addLevel(int total, int cardsLeft, int drive, int magicCards, int hints) {
+  ++levelsPlayed;
+  if (cardsLeft <= kMostCardsLeftWon) ++levelsWon;
+  if (cardsLeft == 0) ++perfectLevels;
+  bestLevelTotal = std::max(bestLevelTotal, total);
+  longestDrive = std::max(longestDrive, drive);
+  magicCardsFound += std::max(magicCards, 0);
+  hintsUsed += std::max(hints, 0);
+}
+
+int TPlayStats::wonPercent() const {
+  if (levelsPlayed <= 0) return 0;
+  return static_cast<int>(static_cast<long long>(levelsWon) * 100 / levelsPlayed);
+}
 
 void tellSaveFailed(int error, const std::string& folder) {
   if (error == 0) error = EIO;
@@ -225,6 +266,17 @@ void TProfile::writeTo(TRCMFile& f) const {
   for (const std::string& tip : lekcjeTutoriala) f.setString("profile::tutorial::tut" + std::to_string(++t), tip);
   writeIds("profile::awards", "aw", awards, [](int id) { return id; });
   writeIds("profile::stageCards", "c", stageCards, [](const CardDataPtr& c) { return c->id; });
+
+  writeStats(f, "profile::record::quest", questStats);
+  writeStats(f, "profile::record::free", freeStats);
+  setInt(f, "profile::record::stages::i", static_cast<int>(stageBests.size()));
+  int b = 0;
+  for (const TStageBest& best : stageBests) {
+    const std::string key = "profile::record::stages::stage" + std::to_string(++b);
+    setInt(f, key + "::id", best.id);
+    setInt(f, key + "::bestScore", best.bestScore);
+    setInt(f, key + "::mastered", best.mastered);
+  }
 }
 
 bool TProfile::resumableLevel() const {
@@ -397,6 +449,18 @@ void TProfile::readRest(const TRCMFile& f, const std::string& path) {
   forIds("profile::stageCards", "c", [this](int id) {
     if (CardDataPtr kind = getCardDataById(id)) stageCards.push_back(kind);
   });
+  questStats = readStats(f, "profile::record::quest");
+  freeStats = readStats(f, "profile::record::free");
+  stageBests.clear();
+  const int bests = listCount(f, "profile::record::stages::i", path, catalogueBound(catalogue.size()));
+  for (int n = 1; n <= bests; ++n) {
+    const std::string key = "profile::record::stages::stage" + std::to_string(n);
+    TStageBest best;
+    best.id = readInt(f, key + "::id");
+    best.bestScore = readInt(f, key + "::bestScore");
+    best.mastered = readInt(f, key + "::mastered") != 0 ? 1 : 0;
+    stageBests.push_back(best);
+  }
   // A quest under way whose level file is gone or holds no table (a damaged folder): not
   // a reason to start the quest over, nor a table with nothing on it to resume, which would
   // end at once and pay the level again. The level the player stands at is dealt afresh.
@@ -496,6 +560,37 @@ void TProfile::UPDATE_levelAndStage(int total) {
   ALL_SCORES = std::max(ALL_SCORES, static_cast<float>(total));
   ALL_LONGEST_DRIVE = std::max(ALL_LONGEST_DRIVE, static_cast<float>(longestDrive));
   s->findTheHighest();
+}
+
+void TProfile::countLevelPlayed(int total, int cardsLeft, int drive, int magicCards, int hints) {
+  playStats().addLevel(total, cardsLeft, drive, magicCards, hints);
+  if (tryb == "FREE-PLAY") return;
+  const TStageBest now = stageBest(stageID);
+  if (now.bestScore == 0 && now.mastered == 0 && !getStageData(stageID)) return;
+  const auto held = std::find_if(stageBests.begin(), stageBests.end(),
+                                 [this](const TStageBest& b) { return b.id == stageID; });
+  if (held == stageBests.end()) stageBests.push_back(now);
+  else *held = now;
+}
+
+TStageBest TProfile::stageBest(int id) const {
+  TStageBest best;
+  best.id = id;
+  for (const TStageBest& held : stageBests)
+    if (held.id == id) best = held;
+  if (const StageDataPtr record = getStageData(id)) {
+    best.bestScore = std::max(best.bestScore, record->scores);
+    const StagePtr stage = levelManager().getStageById(id);
+    if (stage && record->mastered(*stage)) best.mastered = 1;
+  }
+  return best;
+}
+
+int TProfile::bestStageScore() const {
+  int best = 0;
+  for (const TStageBest& held : stageBests) best = std::max(best, stageBest(held.id).bestScore);
+  for (const StageDataPtr& record : stages) best = std::max(best, stageBest(record->id).bestScore);
+  return best;
 }
 
 std::string TProfile::getNextLevel() {

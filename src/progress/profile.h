@@ -22,6 +22,36 @@
 class TProfile;
 using ProfilePtr = std::shared_ptr<TProfile>;
 
+// A player's lifetime figures for one way of playing, the quest or free play. They outlive
+// every quest: a new quest, a lost stage or the end of the last one leaves them as they are.
+struct TPlayStats {
+  // A level ending with this many cards or fewer on the table earns a bonus: it is won.
+  static constexpr int kMostCardsLeftWon = 4;
+  int levelsPlayed = 0;
+  int levelsWon = 0;
+  int perfectLevels = 0;  // the table cleared
+  int bestLevelTotal = 0;
+  int longestDrive = 0;
+  int magicCardsFound = 0;
+  int hintsUsed = 0;
+  int secondsPlayed = 0;
+
+  // One finished level.
+  void addLevel(int total, int cardsLeft, int drive, int magicCards, int hints);
+  // Levels won as a whole percentage of those played (0 before the first).
+  int wonPercent() const;
+  bool operator==(const TPlayStats&) const = default;
+};
+
+// A quest stage's best over every quest: its best score and whether it was ever mastered
+// (all of its objectives met). Today's quest keeps its own record in the profile's stages.
+struct TStageBest {
+  int id = 0;
+  int bestScore = 0;
+  int mastered = 0;
+  bool operator==(const TStageBest&) const = default;
+};
+
 class TProfile : public TOwnedSwords, public TMagicCollection {
  public:
   std::string name;
@@ -51,6 +81,8 @@ class TProfile : public TOwnedSwords, public TMagicCollection {
   float ALL_LONGEST_DRIVE = 0;
   float ALL_HIGHEST_MULTIPLIER = 0;
   std::list<std::string> lekcjeTutoriala;  // ids of the tutorial tips still to show
+  TPlayStats questStats, freeStats;
+  std::vector<TStageBest> stageBests;  // in the order first played
 
   // False for a profile read by the light load: it is never written, so a quick look at
   // the profiles before the catalogues exist cannot overwrite what they hold.
@@ -106,6 +138,15 @@ class TProfile : public TOwnedSwords, public TMagicCollection {
   std::string takePendingStep();
   // Records a finished quest level with its total (nothing in free play).
   void UPDATE_levelAndStage(int total);
+  // The figures of the way being played (tryb).
+  TPlayStats& playStats() { return tryb == "FREE-PLAY" ? freeStats : questStats; }
+  // A finished level counted in the figures of the way it was played; in the quest the
+  // stage's best follows its record (after UPDATE_levelAndStage).
+  void countLevelPlayed(int total, int cardsLeft, int drive, int magicCards, int hints);
+  // The stage's best over every quest, with today's record; zeros for a stage never played.
+  TStageBest stageBest(int id) const;
+  // The best score of any quest stage.
+  int bestStageScore() const;
   StageDataPtr getStageData(int id) const;
   StageDataPtr getActStage() const { return getStageData(stageID); }
   int getActStageScores() const;

@@ -18,6 +18,7 @@
 #include "gui/gui.h"
 #include "gui/text.h"
 #include "progress/enter_text.h"
+#include "progress/stats_screen.h"
 
 namespace {
 
@@ -309,6 +310,7 @@ void TProfileManager::_updateButtons() {
   if (!Gui) return;
   showItem(*Gui, "RENAME", clicked != nullptr);
   showItem(*Gui, "DELETE", clicked != nullptr && _profilesList.size() > 1);
+  showItem(*Gui, "STATS", clicked != nullptr || _profile != nullptr);
   showItem(*Gui, "UP", startN > 0);
   showItem(*Gui, "DOWN", startN + kRows < static_cast<int>(_profilesList.size()));
 }
@@ -362,6 +364,7 @@ void TProfileManager::_controlGUI() {
   if (Gui->clickedItem("NEW")) goNEW();
   else if (Gui->clickedItem("RENAME")) goRENAME();
   else if (Gui->clickedItem("DELETE")) goDELETE();
+  else if (Gui->clickedItem("STATS")) goSTATS();
   else if (Gui->clickedItem("OK")) goOK();
   else if (Gui->clickedItem("CANCEL")) goCANCEL();
   else if (Gui->clickedItem("UP")) UP();
@@ -431,6 +434,14 @@ void TProfileManager::goRENAME() {
     if (!renameProfile(clicked, name)) popUpOk(nameTaken(name, clicked) ? txtAlready : profileText(20), this);
     save();
   }
+  _prepareDelta();
+}
+
+void TProfileManager::goSTATS() {
+  // The selected row's player, else the one picked.
+  const ProfilePtr whose = clicked ? clicked : _profile;
+  if (!whose) return;
+  statsScreen().mainloop(this, *whose);
   _prepareDelta();
 }
 

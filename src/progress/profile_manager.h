@@ -83,6 +83,8 @@ class TProfileManager : public TEkran {
   void goDELETE();
   void goOK();
   void goCANCEL();
+  // The figures of the selected player (else the picked one) on their board.
+  void goSTATS();
   void getAktProfile();
   void findAktProfile();
   // The row at that index of the working list, null past its end.

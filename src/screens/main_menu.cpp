@@ -29,6 +29,7 @@
 #include "gui/gui.h"
 #include "progress/album_screens.h"
 #include "progress/profile_manager.h"
+#include "progress/stats_screen.h"
 #include "screens/quest_continue.h"
 #include "sound/global_snd.h"
 
@@ -422,6 +423,12 @@ void TMainMenu::goSettings() {
   while (options().mainLoop(this, false) == "AWARDS" && !appTerminatePending()) awardsScreen().mainloop(this);
   _prepareDelta();
 }
+
+void TMainMenu::goStats() {
+  statsScreen().mainloop(this, currentProfile());
+  _prepareDelta();
+}
+
 void TMainMenu::goCredits() {
   credits().mainLoop(this);
   _prepareDelta();
@@ -435,6 +442,7 @@ void TMainMenu::_controlGUI() {
   else if (Gui->clickedItem("freeplay")) goFreePlay();
   else if (Gui->clickedItem("SETTINGS")) goSettings();
   else if (Gui->clickedItem("CREDITS")) goCredits();
+  else if (Gui->clickedItem("STATS")) goStats();
   else if (Gui->clickedItem("MORE") || Gui->clickedItem("moreGames")) goMore();
   else if (Gui->clickedItem("manager")) goProfileManager();
   else if (Gui->clickedItem("EXIT")) goExit();

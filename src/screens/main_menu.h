@@ -2,7 +2,7 @@
 // The title screen: a painted night landscape that zooms in when the game starts, a tree
 // layer, seven pulsing light layers, drifting clouds, sparkling stars, an owl that blinks
 // and watches the mouse, and the menu board with its buttons (the quest, free play, the
-// player's name, quit).
+// player's name, statistics, quit).
 
 #include <string>
 
@@ -90,6 +90,8 @@ class TMainMenu : public TEkran {
   void goQuest();
   void goSettings();
   void goCredits();
+  // The current player's figures on their board.
+  void goStats();
   void goExit();
   void goOut();
 

@@ -1,13 +1,13 @@
-// Every button a player can press does something they can see. The whole game runs from
-// a fresh machine, played by clicks only: on each screen and dialog on top, every active,
-// visible button is pressed once (those that lead away last), and each press must be
-// followed by something visible: another screen or dialog, the one on top closing, or a
-// changed picture (a value, a toggle, a list moved). The walk goes from the title through
-// its dialogs, free play and the table's menu, back to the title, a new quest's story, map
-// and first level played to its end, the level end board with its shop, album and
-// awards, on to the next level, and back to the title to quit. The walk is made twice: by
-// the mouse, and by keys alone, where every button must be reached by Tab and pressed by
-// Enter (the table's by their own keys), and the table is played by the arrows.
+// Every button a player can press does something they can see. The whole game runs from a fresh
+// machine, played by clicks only: on each screen and dialog on top, every active, visible button is
+// pressed once (those that lead away last), and each press must be followed by something visible:
+// another screen or dialog, the one on top closing, or a changed picture (a value, a toggle, a list
+// moved). The walk goes from the title through its dialogs (the statistics board among them), free
+// play and the table's menu, back to the title, a new quest's story, map and first level played to
+// its end, the level end board with its shop, album and awards, on to the next level, and back to
+// the title to quit. The walk is made twice: by the mouse, and by keys alone, where every button
+// must be reached by Tab and pressed by Enter (the table's by their own keys), and the table is
+// played by the arrows.
 
 #include <gtest/gtest.h>
 
@@ -41,6 +41,7 @@
 #include "progress/level_end_screen.h"
 #include "progress/profile_manager.h"
 #include "progress/shop.h"
+#include "progress/stats_screen.h"
 #include "progress/tutorial.h"
 #include "screens/main_menu.h"
 #include "screens/map.h"
@@ -94,6 +95,8 @@ std::vector<Place> places() {
        // Full screen: the offscreen window would take another size, and the clicks'
        // places with it; the options' own tests switch it.
        {"on", "off"}},
+      {"statistics", [] { return statsScreen().isOpen(); }, gui(statsScreen()), [] { return shown(statsScreen()); },
+       &statsScreen(), {"go"}},
       {"players", [] { return profileManager().isOpen(); }, gui(profileManager()), [] { return shown(profileManager()); },
        &profileManager(), {"CANCEL", "OK"}},
       {"saved quest", [] { return questContinue().isOpen(); }, gui(questContinue()),
@@ -496,7 +499,7 @@ TEST_P(ButtonWalk, EveryButtonOnEveryScreenDoesSomethingVisible) {
     tried += "\n";
   }
   for (const char* place : {"title", "players", "name entry", "options", "awards board", "credits", "pop-up", "table",
-                            "story", "map", "tip", "level end", "shop", "album"})
+                            "story", "map", "tip", "level end", "shop", "album", "statistics"})
     EXPECT_TRUE(walker.visited.count(place)) << place << " was reached; pressed:\n" << tried;
   for (const char* place : {"title", "players", "options", "level end", "map", "table"})
     EXPECT_TRUE(walker.alive.count(place)) << "buttons pressed on the " << place << "; pressed:\n" << tried;

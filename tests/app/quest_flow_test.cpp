@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "../progress/game_content_fixture.h"
 #include "app/control.h"
@@ -277,6 +278,7 @@ class LevelEndStops : public QuestStageEnd {
     int score = -1, stage = -1, level = -1;
     std::string where;
     bool levelToPlay = false;
+    int questLevelsPlayed = -1, freeLevelsPlayed = -1;
   };
 
   // The player's file as a restart reads it: from a copy of the data folder as it is now
@@ -294,6 +296,8 @@ class LevelEndStops : public QuestStageEnd {
     saved.level = p->levelID;
     saved.where = p->where;
     saved.levelToPlay = p->questLevel && !p->questLevel->cards.empty();
+    saved.questLevelsPlayed = p->questStats.levelsPlayed;
+    saved.freeLevelsPlayed = p->freeStats.levelsPlayed;
     return saved;
   }
 };
@@ -337,6 +341,7 @@ TEST_F(LevelEndStops, ALevelCountsOnceWheneverTheGameStops) {
     mainGame().objectiveAchieved = {0};
     mainGame().level->score = 40;
     ASSERT_TRUE(profileManager().save());
+    const int playedBefore = p.questStats.levelsPlayed;
 
     Saved killed, closed;
     bool stopped = false, clicked = false;
@@ -405,7 +410,9 @@ TEST_F(LevelEndStops, ALevelCountsOnceWheneverTheGameStops) {
       EXPECT_EQ(saved.level, levelAfter);
       EXPECT_EQ(saved.where, middle ? "MAIN-GAME" : "MAPA");
       EXPECT_TRUE(saved.levelToPlay) << "the next level waits to be played, not the finished one";
+      EXPECT_EQ(saved.questLevelsPlayed, playedBefore + 1) << "counted in the figures once";
     }
+    EXPECT_EQ(p.questStats.levelsPlayed, playedBefore + 1);
     // The game that went on agrees with what a restart would find.
     EXPECT_EQ(next, middle ? "MAIN-GAME" : "MAPA");
     EXPECT_EQ(p.score, 300 + paid);
@@ -414,3 +421,87 @@ TEST_F(LevelEndStops, ALevelCountsOnceWheneverTheGameStops) {
     mainGame().finish();
   }
 }
+
+namespace {
+
+// Free play and a quest level left through the table's menu: a free-play level counts once
+// in free play's figures, on its board or left through the menu, whenever the game stops;
+// a quest level left to be resumed does not count until it is finished.
+TEST_F(LevelEndStops, FreePlayCountsOnceAndAQuestLevelLeftCountsWhenFinished) {
+  struct Case {
+    const char* what;
+    const char* tryb;
+    bool viaMenu;
+    int freeAdded, questAdded;
+  } const cases[] = {
+      {"a free-play level ended on its board", "FREE-PLAY", false, 1, 0},
+      {"a free-play level left through the menu", "FREE-PLAY", true, 1, 0},
+      {"a quest level left through the menu", "QUEST", true, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TProfile& p = currentProfile();
+    Control::NEW_Quest();
+    p.lekcjeTutoriala.clear();
+    p.tryb = c.tryb;
+    if (p.tryb == "FREE-PLAY") mainGame().setLevel(levelManager().getRandomLevel());
+    ASSERT_TRUE(mainGame().level);
+    mainGame().level->score = 30;
+    ASSERT_TRUE(profileManager().save());
+    const Saved before = restartAfter(false);
+
+    // What a restart would find at each moment the game could stop.
+    std::vector<Saved> stops;
+    if (c.viaMenu) {
+      // Left through the menu the level is recorded as the table returns and saved by the
+      // controller (or the exit's save); a kill before that counts nothing.
+      mainGame().menuChoice("MAIN-MENU");
+      stops.push_back(restartAfter(true));
+    } else {
+      frameObserver() = [&] {
+        advanceFakeClock(17);
+        if (levelEndScreen().state != "WAIT" || levelEndScreen().dFade != 0 || levelEndScreen().tAlpha < 1) return;
+        if (stops.empty()) {
+          stops.push_back(restartAfter(false));
+          stops.push_back(restartAfter(true));
+        }
+        harness::ScriptedClicks::press(key::ENTER);
+      };
+      mainGame()._update_STATE_end();
+      frameObserver() = nullptr;
+      appTerminate();
+      ASSERT_EQ(stops.size(), 2u) << "the board came";
+      EXPECT_EQ(Control::dispatch(mainGame().wynik), "MAIN-MENU");
+    }
+    stops.push_back(restartAfter(true));  // the controller saved on, the game then closed
+    for (const Saved& saved : stops) {
+      EXPECT_EQ(saved.freeLevelsPlayed, before.freeLevelsPlayed + c.freeAdded);
+      EXPECT_EQ(saved.questLevelsPlayed, before.questLevelsPlayed + c.questAdded);
+    }
+    mainGame().finish();
+  }
+  // The quest level left above is resumed and finished: now it counts, once.
+  TProfile& p = currentProfile();
+  p.tryb = "QUEST";
+  p.where = "MAIN-GAME";
+  ASSERT_EQ(Control::RESUME_Quest(), "MAIN-GAME");
+  const int questBefore = p.questStats.levelsPlayed;
+  mainGame().actStage = levelManager().getStageById(p.stageID);
+  int frames = 0;
+  frameObserver() = [&frames] {
+    advanceFakeClock(17);
+    if (++frames == 4000) injectQuit();
+    const bool scrollWaits = objectivesDone().isOpen() && objectivesDone().state == "WAIT" && objectivesDone().crossA == 1;
+    const bool boardWaits = levelEndScreen().state == "WAIT" && levelEndScreen().dFade == 0 && levelEndScreen().tAlpha >= 1;
+    if (scrollWaits || boardWaits || (popUp().isOpen() && popUp().alpha == 1)) harness::ScriptedClicks::press(key::ENTER);
+  };
+  mainGame()._update_STATE_end();
+  frameObserver() = nullptr;
+  appTerminate();
+  EXPECT_LT(frames, 4000);
+  Control::dispatch(mainGame().wynik);
+  EXPECT_EQ(p.questStats.levelsPlayed, questBefore + 1);
+  EXPECT_EQ(restartAfter(true).questLevelsPlayed, questBefore + 1);
+}
+
+}  // namespace

@@ -24,6 +24,7 @@
 #include "frame/popup.h"
 #include "gui/button.h"
 #include "progress/enter_text.h"
+#include "progress/stats_screen.h"
 #include "screens/main_menu.h"
 #include "support/gui_points.h"
 #include "support/harness.h"
@@ -43,6 +44,7 @@ class ProfileScreens : public WithGameScreens {
     popUp().setup();
     enterText().setup();
     profileManager().setup();
+    statsScreen().setup();
   }
 
   // The process ends and starts again: only what is on disk comes back.
@@ -223,6 +225,82 @@ TEST_F(ProfileScreens, TheTitlesBannerOpensTheManager) {
   EXPECT_EQ(current(), "BEA");
   EXPECT_EQ(fileType(globals().dataFolder + "/Profiles/" + TProfile::idOf("ROBIN") + "/profile.dat"), 1)
       << "a deleted player's progress stays on disk";
+}
+
+// The statistics board opens from the title with the current player's figures, and from
+// the players' panel with the selected player's; Escape or its OK closes it.
+TEST_F(ProfileScreens, TheStatisticsBoardShowsThePlayersFiguresFromTheTitleAndThePanel) {
+  player("ROBIN", 1, 0);
+  // The longest figures there can be, for the board's columns.
+  currentProfile().questStats = {2147483647, 2147483647, 2147483647, 2147483647, 2147483647, 2147483647,
+                                 2147483647, 2147483647};
+  currentProfile().freeStats = currentProfile().questStats;
+  currentProfile().stageBests = {{1, 2147483647, 1}};
+  ASSERT_TRUE(profileManager().save());
+  player("ANNA", 1, 0);
+  currentProfile().questStats.levelsPlayed = 5;
+  currentProfile().questStats.levelsWon = 4;
+  currentProfile().freeStats.secondsPlayed = 3 * 3600 + 5 * 60 + 9;
+  ASSERT_TRUE(profileManager().save());
+
+  const auto boardUp = [] { return ready(statsScreen()); };
+  // Looks at the board once it is up, then closes it with key (or its OK when key is 0).
+  const auto onBoard = [this, boardUp](const char* shot, std::function<void()> look, int key) -> Step {
+    return [this, boardUp, shot, look, key] {
+      if (!boardUp()) return false;
+      look();
+      harness::keepScreenshot(statsScreen(), shot);
+      if (key != 0) {
+        harness::ScriptedClicks::press(key);
+      } else {
+        const harness::ItemPoint ok = harness::itemCentre(statsScreen().Gui.get(), "go");
+        EXPECT_TRUE(ok.found);
+        clicks_.clickAt(ok.x, ok.y);
+      }
+      return true;
+    };
+  };
+  const Step boardGone = [] { return !statsScreen().isOpen(); };
+  const auto figure = [](const std::string& label) {
+    for (const TStatsScreen::Row& r : statsScreen().figureRows())
+      if (r.label == label) return r;
+    ADD_FAILURE() << "no row " << label;
+    return TStatsScreen::Row{};
+  };
+  const std::string result = runTitle({
+      clickTitle("STATS"),
+      onBoard("statistics-title.png",
+              [&figure] {
+                EXPECT_NE(statsScreen().title().find("ANNA"), std::string::npos) << statsScreen().title();
+                EXPECT_EQ(figure("Levels played").quest, "5");
+                EXPECT_EQ(figure("Share won").quest, "80 %");
+                EXPECT_EQ(figure("Time played").free, "3 h 05 min");
+                EXPECT_EQ(figure("Levels played").free, "0") << "free play is counted apart";
+              },
+              key::ESCAPE),
+      boardGone, clickTitle("manager"), row("ROBIN"), click("STATS"),
+      onBoard("statistics-players.png",
+              [&figure] {
+                EXPECT_NE(statsScreen().title().find("ROBIN"), std::string::npos) << statsScreen().title();
+                EXPECT_EQ(figure("Levels played").quest, "2147483647");
+                EXPECT_EQ(figure("Share won").quest, "100 %");
+                EXPECT_EQ(figure("Time played").quest, "596523 h") << "hours alone past a hundred";
+                const std::vector<TStatsScreen::Row> stages = statsScreen().stageRows();
+                ASSERT_FALSE(stages.empty());
+                EXPECT_EQ(stages.front().quest, "2147483647");
+                EXPECT_EQ(stages.front().free, "1") << "stage 1 mastered";
+                EXPECT_EQ(stages.back().quest, "-") << "a stage never played";
+              },
+              0),
+      boardGone, click("CANCEL"),
+      [] {
+        if (profileManager().isOpen() || mainMenu().menuA < 1) return false;
+        harness::ScriptedClicks::press(key::ESCAPE);
+        return true;
+      },
+      answer(0)});
+  EXPECT_EQ(str::upper(result), "END");
+  EXPECT_EQ(current(), "ANNA") << "looking at a player's figures picks no one";
 }
 
 // A save that failed away from any screen is told on the title, in a pop-up of the game's

@@ -356,6 +356,7 @@ TEST_F(ProfileTest, ARecordedLevelEndIsSavedAsTheStepTaken) {
     p->stageID = c.stage;
     p->levelID = c.level;
     p->stageCards = {};
+    p->questStats.levelsPlayed = 30;
     p->recordLevelEnd(c.lost);
     ASSERT_TRUE(p->save());
     EXPECT_EQ(p->levelID, c.level) << "the game in memory waits for the board";
@@ -364,7 +365,9 @@ TEST_F(ProfileTest, ARecordedLevelEndIsSavedAsTheStepTaken) {
     EXPECT_EQ(saved->stageID, c.stageAfter);
     EXPECT_EQ(saved->levelID, c.levelAfter);
     EXPECT_EQ(saved->awards, p->awards) << "awards outlive a quest";
+    EXPECT_EQ(saved->questStats.levelsPlayed, 30) << "the figures outlive every step of the quest";
     EXPECT_EQ(p->takePendingStep(), c.next);
+    EXPECT_EQ(p->questStats.levelsPlayed, 30);
     EXPECT_EQ(p->stageID, c.stageAfter);
     EXPECT_EQ(p->levelID, c.levelAfter);
     EXPECT_EQ(p->score, saved->score);
@@ -383,6 +386,119 @@ TEST_F(ProfileTest, ARecordedLevelEndIsSavedAsTheStepTaken) {
     }
     EXPECT_EQ(p->takePendingStep(), "") << "taken once";
   }
+}
+
+// The lifetime figures: written with the profile and read back whole; a file from before
+// they were kept reads them as zeros, keeps everything else, and takes them at its next save.
+TEST_F(ProfileTest, TheFiguresReadBackAndAnOlderFileReadsThemAsZeros) {
+  const ProfilePtr saved = busyPlayer();
+  saved->questStats = {12, 9, 3, 4100, 17, 5, 2, 3725};
+  saved->freeStats = {4, 1, 0, 650, 8, 1, 6, 600};
+  saved->stageBests = {{1, 5000, 1}, {5, 700, 0}};
+  ASSERT_TRUE(saved->save());
+  const ProfilePtr loaded = TProfile::load(profileFile(*saved));
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->questStats, saved->questStats);
+  EXPECT_EQ(loaded->freeStats, saved->freeStats);
+  EXPECT_EQ(loaded->stageBests, saved->stageBests);
+
+  // The same file without the figures' group, as the game wrote it before.
+  std::string text = harness::readFile(profileFile(*saved));
+  const std::size_t group = text.find("record");
+  ASSERT_NE(group, std::string::npos) << text;
+  const std::size_t lineStart = text.rfind('\n', group) + 1;
+  std::size_t end = text.find('{', group);
+  for (int depth = 1; depth > 0 && end != std::string::npos;) {
+    end = text.find_first_of("{}", end + 1);
+    if (end != std::string::npos) depth += text[end] == '{' ? 1 : -1;
+  }
+  ASSERT_NE(end, std::string::npos);
+  text.erase(lineStart, text.find('\n', end) + 1 - lineStart);
+  ASSERT_EQ(text.find("levelsPlayed"), std::string::npos) << text;
+  harness::writeFile(profileFile(*saved), text);
+
+  const ProfilePtr old = TProfile::load(profileFile(*saved));
+  ASSERT_TRUE(old);
+  EXPECT_EQ(old->questStats, TPlayStats{});
+  EXPECT_EQ(old->freeStats, TPlayStats{});
+  EXPECT_TRUE(old->stageBests.empty());
+  EXPECT_EQ(old->score, 12345) << "the rest of the file as it was";
+  EXPECT_EQ(old->stages.size(), 2u);
+  // The quest under way still shows: its stage records are the stages' best so far.
+  EXPECT_EQ(old->stageBest(1).bestScore, saved->getStageData(1)->scores);
+  EXPECT_EQ(old->stageBest(3), (TStageBest{3, 0, 0})) << "a stage never played";
+
+  old->questStats.levelsPlayed = 1;
+  ASSERT_TRUE(old->save());
+  const ProfilePtr again = TProfile::load(profileFile(*saved));
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->questStats.levelsPlayed, 1);
+  EXPECT_EQ(again->score, 12345);
+}
+
+// Each finished level counts in the figures of the way it was played, never in the other's.
+TEST_F(ProfileTest, ALevelCountsInTheFiguresOfTheWayItWasPlayed) {
+  struct Level {
+    const char* tryb;
+    int total, cardsLeft, drive, magicCards, hints;
+  } const levels[] = {
+      {"QUEST", 900, 0, 12, 2, 1},      // cleared: won and perfect
+      {"QUEST", 300, 5, 20, 0, 0},      // five left: played, not won
+      {"FREE-PLAY", 450, 4, 7, 1, 3},   // four left: won
+      {"QUEST", 1200, 4, 6, 0, 2},      // the best quest total
+      {"FREE-PLAY", 200, 11, 3, 0, 0},
+  };
+  TProfile& p = currentProfile();
+  p.QUEST_startNew();
+  for (const Level& l : levels) {
+    p.tryb = l.tryb;
+    p.countLevelPlayed(l.total, l.cardsLeft, l.drive, l.magicCards, l.hints);
+  }
+  EXPECT_EQ(p.questStats, (TPlayStats{3, 2, 1, 1200, 20, 2, 3, 0}));
+  EXPECT_EQ(p.freeStats, (TPlayStats{2, 1, 0, 450, 7, 1, 3, 0}));
+  EXPECT_EQ(p.questStats.wonPercent(), 66) << "two of three, in whole percent";
+  EXPECT_EQ(TPlayStats{}.wonPercent(), 0) << "nothing played yet";
+  EXPECT_TRUE(p.stageBests.empty()) << "no stage record was made, so no stage was played";
+}
+
+// A stage's best score and whether it was mastered outlive its quest: a lost stage, a new
+// quest or a worse replay leaves them.
+TEST_F(ProfileTest, AStagesBestOutlivesItsQuest) {
+  TProfile p;
+  p.name = "Cara";
+  p.QUEST_startNew();
+  const StagePtr stage = levelManager().getStageById(1);
+  ASSERT_TRUE(stage);
+  stage->objectives = {{TObjective::SCORE, 1000}, {TObjective::CARDS_LEFT, 20}};
+  const auto playStage = [&p, &stage](int eachTotal, int cardsLeft, bool firstTime) {
+    p.stageID = 1;
+    for (int l = 1; l <= stage->levelCount(); ++l) {
+      p.levelID = l;
+      mainGame().level = std::make_shared<TLevel>();
+      mainGame().level->cards.resize(static_cast<std::size_t>(cardsLeft));
+      p.UPDATE_levelAndStage(eachTotal);
+      p.countLevelPlayed(eachTotal, cardsLeft, 0, 0, 0);
+      if (firstTime && l == 1) {
+        EXPECT_EQ(p.stageBest(1).mastered, 0) << "a stage half played has met nothing yet";
+      }
+    }
+  };
+  const int levels = stage->levelCount();
+  playStage(150, 1, true);
+  EXPECT_EQ(p.stageBest(1), (TStageBest{1, 150 * levels, 1}));
+  EXPECT_EQ(p.bestStageScore(), 150 * levels);
+
+  p.QUEST_startNew();
+  EXPECT_TRUE(p.stages.empty());
+  playStage(50, 5, false);  // worse, and too many cards left
+  EXPECT_EQ(p.stageBest(1), (TStageBest{1, 150 * levels, 1})) << "the best stays";
+  EXPECT_EQ(p.getStageData(1)->scores, 50 * levels) << "today's record is the quest's own";
+
+  ASSERT_TRUE(p.save());
+  const ProfilePtr loaded = TProfile::load(profileFile(p));
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->stageBest(1), (TStageBest{1, 150 * levels, 1}));
+  EXPECT_EQ(loaded->stageBests.size(), 1u) << "one entry per stage";
 }
 
 // A list of players that is damaged or gone does not cost anyone their progress: the

@@ -1,5 +1,6 @@
 // The boards the level end opens over itself: the album of magic cards and the frame behind
-// a card shown large, and the board of awards. The game centres each on the screen and
+// a card shown large, and the board of awards; and the board of a player's statistics, of
+// the awards' size, which the title and the players' panel open. The game centres each on the screen and
 // writes and lays its things at fixed screen places, so each board is laid out in screen
 // points and moved into the picture. The boards come from boards.cpp, so they read with
 // the level end, the options panel and the title's dialogs.
@@ -263,6 +264,70 @@ Canvas awards_panel(const Context&) {
     cairo_scale(cr, 0.46, 0.46);
     laurel_seal(cr, 0, 0);
     cairo_restore(cr);
+    return canvas;
+}
+
+// --- the statistics ----------------------------------------------------------------------
+
+// The board of the awards' size. Under the title, two insets the game writes into: the
+// figures (labels from x 108, quest and free play centred on x 348 and 450, headings
+// centred on y 236, ten rows from y 272, 29 apart, a note from y 560) and the stages
+// (names from x 536, best scores right-aligned at 816, ticks on x 877, twelve rows from
+// y 272, 27.5 apart).
+constexpr double kStatsInsetTop = 214, kStatsInsetH = 390, kStatsInsetW = 412;
+constexpr double kStatsInsetX[2] = {92, 520};
+constexpr double kStatsHeadMid = 236;
+
+// A ledger band along one row: a faint stripe on every other row, so the eye follows it.
+void ledger_stripe(cairo_t* cr, const Place& at, double x0, double x1, double mid, double h) {
+    const Shape band = [=](cairo_t* c) { rounded_rect(c, at.x(x0), at.y(mid - h / 2), x1 - x0, h, 6); };
+    cairo_new_path(cr);
+    band(cr);
+    set_colour(cr, card_edge, 0.13);
+    cairo_fill(cr);
+    inner_shadow(cr, band, 0, 1, 1, hex(0x5a3d1c), 0.2);
+}
+
+// The heading band across the top of an inset: tan, lit from above, a gold bead under it.
+void heading_band(cairo_t* cr, const Place& at, double x0, double x1) {
+    const double y = kStatsHeadMid - 15, h = 30;
+    const Shape band = [=](cairo_t* c) { rounded_rect(c, at.x(x0), at.y(y), x1 - x0, h, 7); };
+    cairo_new_path(cr);
+    band(cr);
+    const Pattern tan = linear(0, at.y(y), 0, at.y(y + h), {{0.0, hex(0xd8bf8a), 0.7}, {1.0, hex(0xb89a68), 0.7}});
+    cairo_set_source(cr, tan.get());
+    cairo_fill(cr);
+    inner_shadow(cr, band, 0, -1, 1, white, 0.5);
+    gold_rule(cr, at.x(x0 + 6), at.y(y + h + 2), at.x(x1 - 6), at.y(y + h + 2), 1.1);
+}
+
+Canvas stats_panel(const Context&) {
+    Canvas canvas(kAwardsW, kAwardsH);
+    cairo_t* cr = canvas.cr();
+    const Place& at = kAwardsAt;
+    cairo_save(cr);
+    cairo_translate(cr, 0, at.y(kAwardsBoardTop));
+    board(cr, kAwardsW, static_cast<int>(kAwardsH - at.y(kAwardsBoardTop)), 1231);
+    cairo_restore(cr);
+    wash(cr, at.x(512), at.y(kAwardsTitleTop + 17), 230, 36, 0.5);
+    divider(cr, at.x(512), at.y(196), 190);
+    for (int side = 0; side < 2; ++side) {
+        const double x0 = kStatsInsetX[side], x1 = x0 + kStatsInsetW;
+        inset(cr, at.x(x0), at.y(kStatsInsetTop), kStatsInsetW, kStatsInsetH, 1233 + side, false);
+        heading_band(cr, at, x0 + 6, x1 - 6);
+        const int rows = side == 0 ? 10 : 12;
+        const double top = 272, step = side == 0 ? 29 : 27.5;
+        for (int r = 0; r < rows; r += 2) ledger_stripe(cr, at, x0 + 8, x1 - 8, top + step * r, step - 3);
+    }
+    // Fine gold rules between the columns: the labels and the two ways of playing; the
+    // stage names, their scores and their ticks.
+    const double ruleTop = kStatsHeadMid + 19, figuresBottom = 272 + 29 * 9 + 14, stagesBottom = 272 + 27.5 * 11 + 14;
+    for (const double x : {298.0, 399.0})
+        gold_rule(cr, at.x(x), at.y(ruleTop), at.x(x), at.y(figuresBottom), 0.9);
+    for (const double x : {726.0, 826.0})
+        gold_rule(cr, at.x(x), at.y(ruleTop), at.x(x), at.y(stagesBottom), 0.9);
+    // Studs on the seam between the two insets.
+    for (int i = 0; i < 5; ++i) stud(cr, at.x(512), at.y(kStatsInsetTop + 30 + i * 82), i % 2 == 0 ? 2.8 : 2);
     return canvas;
 }
 

@@ -312,6 +312,20 @@ void check_icon(cairo_t* cr, double cx, double cy) {
     cairo_restore(cr);
 }
 
+void chart_icon(cairo_t* cr, double cx, double cy) {
+    // Three gold bars rising left to right on an inked ground line.
+    const double heights[3] = {8, 13, 19};
+    for (int i = 0; i < 3; ++i) {
+        const double x = cx - 9 + i * 6.5, h = heights[i];
+        gold_fill(cr, [=](cairo_t* c) { rounded_rect(c, x, cy + 9 - h, 5, h, 1.2); }, x, cy + 9 - h, 5, h, 1.2);
+    }
+    cairo_move_to(cr, cx - 11, cy + 10);
+    cairo_line_to(cr, cx + 11, cy + 10);
+    set_colour(cr, hex(0x4a2f08), 0.8);
+    cairo_set_line_width(cr, 1.3);
+    cairo_stroke(cr);
+}
+
 void medal_icon(cairo_t* cr, double cx, double cy) {
     // Ribbon tails, then a gold disc with a star.
     for (const double s : {-1.0, 1.0}) {

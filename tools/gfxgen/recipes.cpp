@@ -115,6 +115,7 @@ Canvas magic_album_panel(const Context&);
 Canvas magic_album_show(const Context&);
 Canvas awards_panel(const Context&);
 Canvas award_announcement(const Context&);
+Canvas stats_panel(const Context&);
 
 // story.cpp: the story's skip button. story_scenes.cpp: the pictures of the story's parts;
 // the valley in mood 0 bright, 1 grey under the mist, 2 restored.
@@ -363,6 +364,7 @@ constexpr Entry kRecipes[] = {
     {"gfx/gui/screen-title/options.png", [](const Context& c) { return title_button(c, 1); }},
     {"gfx/gui/screen-title/credits.png", [](const Context& c) { return title_button(c, 2); }},
     {"gfx/gui/screen-title/quit.png", [](const Context& c) { return title_button(c, 3); }},
+    {"gfx/gui/screen-title/statistics.png", [](const Context& c) { return title_button(c, 5); }},
     // quest map
     {"gfx/gui/screen-map/mapa.jpg", quest_map},
     {"gfx/gui/screen-map/stage-1.png", [](const Context& c) { return stage_picture(c, 1); }},
@@ -428,6 +430,7 @@ constexpr Entry kRecipes[] = {
     {"gfx/gui/profileManager/delete.png", [](const Context& c) { return players_button(c, 2); }},
     {"gfx/gui/profileManager/ok.png", [](const Context& c) { return players_button(c, 3); }},
     {"gfx/gui/profileManager/cancel.png", [](const Context& c) { return players_button(c, 4); }},
+    {"gfx/gui/profileManager/statistics.png", [](const Context& c) { return players_button(c, 5); }},
     {"gfx/gui/profileManager/up.png", [](const Context& c) { return players_arrow(c, true); }},
     {"gfx/gui/profileManager/down.png", [](const Context& c) { return players_arrow(c, false); }},
     {"gfx/gui/enterText/panel.png", name_entry_panel},
@@ -448,6 +451,8 @@ constexpr Entry kRecipes[] = {
     {"gfx/gui/screen-awards/panel.png", awards_panel},
     {"gfx/gui/screen-awards/announcement.png", award_announcement},
     {"gfx/gui/screen-awards/ok.png", tutorial_ok_button},
+    {"gfx/gui/screen-stats/panel.png", stats_panel},
+    {"gfx/gui/screen-stats/ok.png", tutorial_ok_button},
     // tutorial
     {"gfx/gui/tutorial/panel.png", [](const Context& c) { return tutorial_panel(c, 0); }},
     {"gfx/gui/tutorial/panel-2.png", [](const Context& c) { return tutorial_panel(c, 1); }},

@@ -227,8 +227,9 @@ void tan_plate(cairo_t* cr, int w, int h, std::uint32_t seed);
 // A w x h walnut button round a parchment sheet (the level end's continue); seeds seed, seed + 1.
 void walnut_button(cairo_t* cr, int w, int h, std::uint32_t seed);
 // Button icons about 20 pixels across: a quill, a medal on its ribbon, a stack of coins,
-// a gold check (drawn for a green roundel).
+// a gold check (drawn for a green roundel), three bars of a chart.
 void quill_icon(cairo_t* cr, double cx, double cy);
+void chart_icon(cairo_t* cr, double cx, double cy);
 void medal_icon(cairo_t* cr, double cx, double cy);
 void coins_icon(cairo_t* cr, double cx, double cy);
 void check_icon(cairo_t* cr, double cx, double cy);

@@ -386,7 +386,7 @@ constexpr Place kQuestAt{512 - kQuestW / 2.0, 358 - kQuestH / 2.0};
 
 // --- buttons -------------------------------------------------------------------------
 
-enum class Icon { Plus, Quill, Cross, Check, Arrow, Back, Compass };
+enum class Icon { Plus, Quill, Cross, Check, Arrow, Back, Compass, Chart };
 
 void cross_icon(cairo_t* cr, double cx, double cy, double a, double t) {
     // One outline for both bars, so no seam shows where they cross.
@@ -448,6 +448,7 @@ void icon(cairo_t* cr, Icon which, double cx, double cy) {
     case Icon::Quill: quill_icon(cr, cx, cy); break;
     case Icon::Cross: cross_icon(cr, cx, cy, 7.5, 2.0); break;
     case Icon::Check: check_icon(cr, cx, cy); break;
+    case Icon::Chart: chart_icon(cr, cx, cy); break;
     case Icon::Arrow:
         gold_fill(cr, [=](cairo_t* c) { arrow_path(c, cx, cy, 9); }, cx - 8, cy - 9, 18, 18, 1.5);
         break;
@@ -556,9 +557,10 @@ Canvas players_panel(const Context&) {
     return canvas;
 }
 
-// 0 new, 1 rename, 2 delete, 3 OK, 4 cancel.
+// 0 new, 1 rename, 2 delete, 3 OK, 4 cancel, 5 statistics.
 Canvas players_button(const Context&, int which) {
     switch (which) {
+    case 5: return plate(124, 46, Face::Wood, Icon::Chart, 441);
     case 0: return plate(124, 46, Face::Green, Icon::Plus, 431);
     case 1: return plate(124, 46, Face::Wood, Icon::Quill, 433);
     case 2: return plate(124, 46, Face::Wine, Icon::Cross, 435);

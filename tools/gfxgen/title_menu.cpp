@@ -142,7 +142,7 @@ void post(cairo_t* cr, double cx, double y0, double y1, std::uint32_t seed) {
 }
 
 
-enum class Icon { Arrow, Cards, Cog, Quill, Door, Star };
+enum class Icon { Arrow, Cards, Cog, Quill, Door, Star, Chart };
 
 void icon(cairo_t* cr, Icon which, double cx, double cy) {
     switch (which) {
@@ -212,6 +212,9 @@ void icon(cairo_t* cr, Icon which, double cx, double cy) {
     }
     case Icon::Star:
         twinkle(cr, cx, cy, 9, gold, 1.0);
+        break;
+    case Icon::Chart:
+        chart_icon(cr, cx, cy);
         break;
     }
 }
@@ -682,7 +685,7 @@ Canvas title_menu_board(const Context&) {
     ivy(cr, kSignR - 5, kSignShoulder + 4, 110, 4, 303);
 
     // Gold dividers: under the welcome ribbon and the quest button, and before quitting.
-    divider(cr, kApexX, 188, 120);
+    divider(cr, kApexX, 167, 120);
     divider(cr, kApexX, 392, 90);
     return canvas;
 }
@@ -711,9 +714,11 @@ Canvas title_play_button(const Context&) {
     return canvas;
 }
 
-// icon: 0 cards (free play), 1 cog (options), 2 quill (credits), 3 door (quit), 4 star (more).
+// icon: 0 cards (free play), 1 cog (options), 2 quill (credits), 3 door (quit), 4 star (more),
+// 5 chart (statistics).
 Canvas title_button(const Context&, int which) {
-    const Icon kind = std::array{Icon::Cards, Icon::Cog, Icon::Quill, Icon::Door, Icon::Star}[std::clamp(which, 0, 4)];
+    const Icon kind =
+        std::array{Icon::Cards, Icon::Cog, Icon::Quill, Icon::Door, Icon::Star, Icon::Chart}[std::clamp(which, 0, 5)];
     Canvas canvas(kPlateW, kPlateH);
     cairo_t* cr = canvas.cr();
     tan_plate(cr, kPlateW, kPlateH, 210 + which);
