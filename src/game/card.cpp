@@ -166,7 +166,15 @@ void TCard::_drawNeg() {
 void TCard::_drawHint() {
   const bool runes = mainGame().runesOfTarnwick != 0;
   if (!hinted() && !runes) return;
-  const float glow = alpha * cardHintPulse().value * (isMagicKind(cd) ? 0.2f : 0.5f);
+  drawGlow(alpha * cardHintPulse().value * (isMagicKind(cd) ? 0.2f : 0.5f));
+}
+
+void TCard::_drawAskedHint() {
+  // Stronger than the playable cards' glow, so the one card stands out among them.
+  drawGlow(alpha * mainGame().hintA * 0.8f);
+}
+
+void TCard::drawGlow(float glow) {
   setAlpha(1);
   setColor(255, 255, 255);
   setBlend(BLEND_LIGHT);
@@ -207,6 +215,7 @@ void TCard::draw() {
     drawFace(utrudnienie2, truncToInt(waterFrame));
     if (utrudnienie1) drawRockStuff();
     if (hint) _drawHint();
+    if (mainGame().hintCard.get() == this) _drawAskedHint();
   } else if (utrudnienie1) {
     drawRewers();
     drawRockStuff();

@@ -71,6 +71,8 @@ class TCard : public std::enable_shared_from_this<TCard> {
   virtual void _drawOver();
   virtual void _drawNeg();
   virtual void _drawHint();
+  // The pulse of the card an asked-for hint points at.
+  virtual void _drawAskedHint();
   virtual void _drawMagicOutline();
   virtual void draw();
   virtual void drawSnowStuff();
@@ -120,6 +122,8 @@ class TCard : public std::enable_shared_from_this<TCard> {
   virtual bool collide2();
 
  private:
+  // The face lit by a glow of that strength (hint pulses).
+  void drawGlow(float glow);
   void drawFace(int iceFlag, int iceFrame) const;
   void drawBack() const;
   bool maskUnderPointer();

@@ -12,13 +12,16 @@
 
 #include "../progress/game_content_fixture.h"
 #include "core/delta_time.h"
+#include "effects/background.h"
 #include "engine/clock.h"
 #include "engine/random.h"
+#include "core/globals.h"
 #include "game/flight.h"
 #include "game/level.h"
 #include "game/main_game.h"
 #include "game/resource.h"
 #include "game/sword.h"
+#include "gui/gui.h"
 #include "progress/profile.h"
 
 namespace {
@@ -223,6 +226,52 @@ TEST_F(HintAtTable, OnAStuckDealTheHintReachesTheFewestCardsItPromised) {
     }
   }
   EXPECT_GE(stuck, 10);
+}
+
+// At the table as the player has it: the hint button beside the undo tab and key H both
+// light the play the search chose, and each counts.
+TEST_F(HintAtTable, TheHintButtonAndKeyHLightThePlayAndCount) {
+  globals().noTutorial = 1;  // a first-time tip would take the click
+  const LevelPtr level = deal(3, 1, 4242);
+  level->background = getBackground(level->backGroundId);
+  startPlay(level);
+  TMainGame& game = mainGame();
+  game.alpha = game.dAlpha = 1;
+  // The opening card, as the deal turns it.
+  game._prepareDeckCard();
+  settle();
+  game.hintsUsed = 0;
+  const hint::TableHint expected = hint::tableHint(game);
+  ASSERT_TRUE(expected.any());
+  const GuiObjectPtr button = game.Gui ? game.Gui->getItem("hint") : nullptr;
+  ASSERT_TRUE(button) << "the table's GUI has the hint button";
+
+  // A frame of the table as the game runs it, with the button pressed in one of them.
+  auto frames = [&](int count, int pressAt) {
+    for (int f = 0; f < count; ++f) {
+      if (f == pressAt) injectMouseButton(1, true);
+      if (f == pressAt + 1) injectMouseButton(1, false);
+      advanceFakeClock(16);
+      game.update();
+    }
+  };
+  injectMouseMove(static_cast<int>(button->dim->x), static_cast<int>(button->dim->y));
+  frames(12, 3);
+  EXPECT_EQ(game.hintsUsed, 1) << "the button gave one hint";
+  EXPECT_EQ(game.hintCard, expected.card);
+  EXPECT_EQ(game.hintDeck, expected.draw);
+  harness::keepScreenshot(game, "hint-pulse.png");
+
+  // Away from the button, key H asks again: the same table, the same play.
+  injectMouseMove(700, 400);
+  injectKey('H', true);
+  frames(1, -1);
+  injectKey('H', false);
+  frames(20, -1);
+  EXPECT_EQ(game.hintsUsed, 2);
+  EXPECT_EQ(game.hintCard, expected.card);
+  EXPECT_GT(game.hintA, 0) << "it pulses";
+  game.level.reset();
 }
 
 }  // namespace
