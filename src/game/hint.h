@@ -86,7 +86,7 @@ Advice bestPlay(const Table& table, const std::vector<Play>& allowed, long nodeL
 Play sensiblePlay(const Table& table, const std::vector<Play>& allowed);
 
 // The positions the table's hint may search: it answers within 50 ms on the largest table.
-constexpr long kTableNodeLimit = 200'000;
+constexpr long kTableNodeLimit = 100'000;
 
 // A hint at the table, for one of its objects.
 struct TableHint {
