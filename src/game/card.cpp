@@ -170,19 +170,22 @@ void TCard::_drawHint() {
 }
 
 void TCard::_drawAskedHint() {
-  // Stronger than the playable cards' glow, so the one card stands out among them.
-  drawGlow(alpha * mainGame().hintA * 0.8f);
+  // Warm gold, so the one card stands out among the white glow of the playable ones, and
+  // its face stays readable at the pulse's height.
+  drawGlow(alpha * mainGame().hintA * 0.6f, {255, 214, 120});
 }
 
-void TCard::drawGlow(float glow) {
+void TCard::drawGlow(float glow, TRGB light) {
   setAlpha(1);
-  setColor(255, 255, 255);
+  setColor(light.r, light.g, light.b);
   setBlend(BLEND_LIGHT);
   setAlpha(glow);
   if (cardImages().over) drawImage(cardImages().over, x, y, 0);
+  setColor(255, 255, 255);
   setBlend(BLEND_ALPHA);
   setAlpha(1);
   drawFace(utrudnienie2, kFullIceCell);
+  setColor(light.r, light.g, light.b);
   setBlend(BLEND_LIGHT);
   setAlpha(glow);
   drawFace(utrudnienie2, kFullIceCell);
