@@ -507,6 +507,8 @@ void TMainGame::_updateAskedHint() {
     hintCard = found.card;
     hintSword = found.sword;
     hintDeck = found.draw;
+    // The pulse starts lit, so the answer shows the moment it is asked for.
+    hintA = dHintA = 1;
     hintMark = tableMark(*this);
     // The focus goes with it, so Enter plays what the hint shows.
     focusCard = hintCard;
