@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -267,10 +268,16 @@ TEST_F(HintAtTable, TheHintButtonAndKeyHLightThePlayAndCount) {
   injectKey('H', true);
   frames(1, -1);
   injectKey('H', false);
-  frames(20, -1);
+  float lowest = 1, highest = 0;
+  for (int f = 0; f < 40; ++f) {
+    frames(1, -1);
+    lowest = std::min(lowest, game.hintA);
+    highest = std::max(highest, game.hintA);
+  }
   EXPECT_EQ(game.hintsUsed, 2);
   EXPECT_EQ(game.hintCard, expected.card);
-  EXPECT_GT(game.hintA, 0) << "it pulses";
+  EXPECT_GT(highest, 0.5f) << "it lights";
+  EXPECT_LT(lowest, highest - 0.3f) << "and pulses";
   game.level.reset();
 }
 
