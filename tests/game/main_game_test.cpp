@@ -794,6 +794,22 @@ TEST_F(MainGameTest, KeyHMakesTheBestPlayPulseAndCountsIt) {
   }
 }
 
+// A level brought back from its save goes on counting from the hints it had used; a new
+// deal starts from none.
+TEST_F(MainGameTest, AResumedLevelKeepsItsHintCount) {
+  deal({8, 6}, 7, {9});
+  game.askHint();
+  game.askHint();
+  ASSERT_EQ(game.hintsUsed, 2);
+  const LevelPtr resumed = game.level;
+  deal({5}, 7, {});
+  EXPECT_EQ(game.hintsUsed, 0);
+  game.setLevel(resumed);
+  EXPECT_EQ(game.hintsUsed, 2);
+  game.askHint();
+  EXPECT_EQ(resumed->hintsUsed, 3);
+}
+
 // Asked while a card is still flying to the spot, the hint waits for it to land: the top
 // card it reads is the one the player will see.
 TEST_F(MainGameTest, AHintAskedMidFlightWaitsForTheTableToLieStill) {
