@@ -1,15 +1,10 @@
 // The sensible player on the game screen; the oracle is the game's own search (game/hint.h).
 #include "players.h"
 
-#include <algorithm>
-#include <array>
-#include <bit>
-#include <cmath>
-#include <cstdlib>
-
 #include "core/delta_time.h"
 #include "engine/clock.h"
 #include "game/card.h"
+#include "game/hint.h"
 #include "game/events.h"
 #include "game/flight.h"
 #include "game/main_game.h"

@@ -33,8 +33,9 @@ struct PlayResult {
   float multiplier = 1;
 };
 
-// Plays a dealt level to its end with the game's rules; swords held from earlier levels
-// of the run stay with the player.
+// Plays a dealt level to its end with the game's rules, choosing as the hint does when its
+// search runs out (hint::sensibleHint); swords held from earlier levels of the run stay
+// with the player.
 PlayResult playSensible(const LevelPtr& level);
 
 // Points the game's level links at a quest position without a real profile.
