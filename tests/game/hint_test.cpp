@@ -232,6 +232,7 @@ TEST_F(HintAtTable, OnAStuckDealTheHintReachesTheFewestCardsItPromised) {
 // At the table as the player has it: the hint button beside the undo tab and key H both
 // light the play the search chose, and each counts.
 TEST_F(HintAtTable, TheHintButtonAndKeyHLightThePlayAndCount) {
+  const int tutorialWas = globals().noTutorial;
   globals().noTutorial = 1;  // a first-time tip would take the click
   const LevelPtr level = deal(3, 1, 4242);
   level->background = getBackground(level->backGroundId);
@@ -279,6 +280,7 @@ TEST_F(HintAtTable, TheHintButtonAndKeyHLightThePlayAndCount) {
   EXPECT_GT(highest, 0.5f) << "it lights";
   EXPECT_LT(lowest, highest - 0.3f) << "and pulses";
   game.level.reset();
+  globals().noTutorial = tutorialWas;
 }
 
 }  // namespace
