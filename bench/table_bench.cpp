@@ -1,11 +1,15 @@
 // What the card table itself costs per frame: the game's update and draw submission of a
 // busy table (60 table cards, a perfect-clear ribbon burst with all its particles, two
-// captions, the full head-up display), and the hover pass over 60 uncovered cards.
+// captions, the full head-up display), the hover pass over 60 uncovered cards, and the
+// hint on the largest quest table.
 // Headless on the software renderer; the renderer's rasterising and present are left out.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
 #include <memory>
+#include <vector>
 
 #include "app/startup.h"
 #include "bench/bench_setup.h"
@@ -21,8 +25,10 @@
 #include "engine/input.h"
 #include "engine/random.h"
 #include "game/card_data.h"
+#include "game/hint.h"
 #include "game/level.h"
 #include "game/main_game.h"
+#include "progress/profile.h"
 
 namespace {
 
@@ -157,5 +163,49 @@ void BM_HoverPass(benchmark::State& state) {
   benchmark::DoNotOptimize(game.over);
 }
 BENCHMARK(BM_HoverPass)->Unit(benchmark::kMicrosecond);
+
+// The hint on the largest quest table (45 cards, its deck and swords) as dealt: reading the
+// table, the search within its bound of positions, and the fallback when the bound is met.
+// Eight deals in turn (most fall back: the level's start is its hardest position); the
+// slowest and the share that fell back are reported too.
+void BM_HintOnTheLargestTable(benchmark::State& state) {
+  loadContentOnce();
+  std::vector<LevelPtr> deals;
+  for (int d = 0; d < 8; ++d) {
+    seedRnd(1000 + d * 7919);
+    TProfile& profile = currentProfile();
+    profile.stageID = 12;
+    profile.levelID = 8;
+    profile.tryb = "FREE-PLAY";
+    pomWaterX() = 0;
+    if (LevelPtr level = loadLevel("data/levels/stage-12-level-08.lvl", 1, 0, 1)) deals.push_back(level);
+  }
+  if (deals.empty()) {
+    state.SkipWithError("the level did not load");
+    return;
+  }
+  TMainGame& game = mainGame();
+  std::size_t next = 0;
+  double slowest = 0;
+  int fellBack = 0, hints = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    resetFlightLists();
+    game.setLevel(deals[next++ % deals.size()]);
+    game.setState("NORMAL");
+    state.ResumeTiming();
+    // Processor time: on the shared machine the wall clock also counts the other programs.
+    const std::clock_t started = std::clock();
+    const hint::TableHint h = hint::tableHint(game);
+    slowest = std::max(slowest, 1000.0 * static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC);
+    fellBack += h.basis == hint::Basis::SENSIBLE;
+    ++hints;
+    benchmark::DoNotOptimize(h.card);
+  }
+  game.level.reset();
+  state.counters["slowest_cpu_ms"] = slowest;
+  state.counters["fell_back"] = hints ? static_cast<double>(fellBack) / hints : 0;
+}
+BENCHMARK(BM_HintOnTheLargestTable)->Unit(benchmark::kMillisecond)->Iterations(32);
 
 }  // namespace

@@ -165,8 +165,8 @@ Uint8 sdlButton(int button) {
 
 // Pads ------------------------------------------------------------------------------------
 // A pad plays as the keys: the d-pad and the left stick are the arrows, A is Enter, B is
-// Escape (back), X draws (D), Y undoes (Z), Start opens the menu (Escape). Held directions
-// repeat like a held key.
+// Escape (back), X draws (D), Y undoes (Z), Back asks for a hint (H), Start opens the menu
+// (Escape). Held directions repeat like a held key.
 
 constexpr int kStickDeadZone = 16000;
 constexpr Uint64 kRepeatDelayMs = 400, kRepeatEveryMs = 110;
@@ -181,6 +181,7 @@ int padKey(int button) {
     case SDL_CONTROLLER_BUTTON_B: return key::ESCAPE;
     case SDL_CONTROLLER_BUTTON_X: return 'D';
     case SDL_CONTROLLER_BUTTON_Y: return 'Z';
+    case SDL_CONTROLLER_BUTTON_BACK: return 'H';
     case SDL_CONTROLLER_BUTTON_START: return key::ESCAPE;
     default: return 0;
   }
@@ -522,7 +523,8 @@ namespace {
 SDL_Joystick* g_virtualPad = nullptr;
 int g_virtualPadIndex = -1;
 
-static_assert(pad::A == SDL_CONTROLLER_BUTTON_A && pad::START == SDL_CONTROLLER_BUTTON_START &&
+static_assert(pad::A == SDL_CONTROLLER_BUTTON_A && pad::BACK == SDL_CONTROLLER_BUTTON_BACK &&
+              pad::START == SDL_CONTROLLER_BUTTON_START &&
               pad::LEFT == SDL_CONTROLLER_BUTTON_DPAD_LEFT && pad::LEFT_Y == SDL_CONTROLLER_AXIS_LEFTY);
 
 // The pad's events are made as it is polled, and reach the queue with the next pump.

@@ -67,7 +67,7 @@ void injectQuit();
 
 // A pad's buttons and stick axes, numbered as the game controller interface numbers them.
 namespace pad {
-constexpr int A = 0, B = 1, X = 2, Y = 3, START = 6, UP = 11, DOWN = 12, LEFT = 13, RIGHT = 14;
+constexpr int A = 0, B = 1, X = 2, Y = 3, BACK = 4, START = 6, UP = 11, DOWN = 12, LEFT = 13, RIGHT = 14;
 constexpr int LEFT_X = 0, LEFT_Y = 1;
 }  // namespace pad
 // A virtual pad for tests, plugged in as a player's would be (false when the system has no

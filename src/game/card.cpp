@@ -166,15 +166,26 @@ void TCard::_drawNeg() {
 void TCard::_drawHint() {
   const bool runes = mainGame().runesOfTarnwick != 0;
   if (!hinted() && !runes) return;
-  const float glow = alpha * cardHintPulse().value * (isMagicKind(cd) ? 0.2f : 0.5f);
+  drawGlow(alpha * cardHintPulse().value * (isMagicKind(cd) ? 0.2f : 0.5f));
+}
+
+void TCard::_drawAskedHint() {
+  // Warm gold, so the one card stands out among the white glow of the playable ones, and
+  // its face stays readable at the pulse's height.
+  drawGlow(alpha * mainGame().hintA * 0.6f, {255, 214, 120});
+}
+
+void TCard::drawGlow(float glow, TRGB light) {
   setAlpha(1);
-  setColor(255, 255, 255);
+  setColor(light.r, light.g, light.b);
   setBlend(BLEND_LIGHT);
   setAlpha(glow);
   if (cardImages().over) drawImage(cardImages().over, x, y, 0);
+  setColor(255, 255, 255);
   setBlend(BLEND_ALPHA);
   setAlpha(1);
   drawFace(utrudnienie2, kFullIceCell);
+  setColor(light.r, light.g, light.b);
   setBlend(BLEND_LIGHT);
   setAlpha(glow);
   drawFace(utrudnienie2, kFullIceCell);
@@ -207,6 +218,7 @@ void TCard::draw() {
     drawFace(utrudnienie2, truncToInt(waterFrame));
     if (utrudnienie1) drawRockStuff();
     if (hint) _drawHint();
+    if (mainGame().hintCard.get() == this) _drawAskedHint();
   } else if (utrudnienie1) {
     drawRewers();
     drawRockStuff();

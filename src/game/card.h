@@ -10,6 +10,7 @@
 
 #include "effects/particles.h"
 #include "game/card_data.h"
+#include "gui/gui_object.h"
 
 class TCard;
 class TLevel;
@@ -71,6 +72,8 @@ class TCard : public std::enable_shared_from_this<TCard> {
   virtual void _drawOver();
   virtual void _drawNeg();
   virtual void _drawHint();
+  // The pulse of the card an asked-for hint points at.
+  virtual void _drawAskedHint();
   virtual void _drawMagicOutline();
   virtual void draw();
   virtual void drawSnowStuff();
@@ -120,6 +123,8 @@ class TCard : public std::enable_shared_from_this<TCard> {
   virtual bool collide2();
 
  private:
+  // The face lit by a glow of that strength and colour (hint pulses).
+  void drawGlow(float glow, TRGB light = {});
   void drawFace(int iceFlag, int iceFrame) const;
   void drawBack() const;
   bool maskUnderPointer();

@@ -58,6 +58,7 @@ class TLevel {
   int jestWildCards = 0;
   int jestMagic = 0;
   int longestDrive = 0;
+  int hintsUsed = 0;  // asked-for hints, kept with a level in progress
   CardList cards;      // table order = drawing order; later cards lie on top
   CardDataList deck;   // first element drawn first
   CardDataList spot;   // last element is the visible top card

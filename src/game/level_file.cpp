@@ -93,6 +93,8 @@ void TLevel::_saveLevelStandards(TRCMFile& file) const {
   file.setFloat("level::data::newRecord", static_cast<float>(newRecord));
   file.setFloat("level::data::pomWaterX", pomWaterX());
   file.setFloat("level::data::longestDrive", static_cast<float>(longestDrive));
+  // Only a level in play has used hints; a designed level's file stays without the line.
+  if (hintsUsed > 0) file.setFloat("level::data::hintsUsed", static_cast<float>(hintsUsed));
 }
 
 void TLevel::_saveLevelOdblokowania(TRCMFile& file) const {
@@ -159,6 +161,7 @@ void TLevel::_loadLevelStandards(const TRCMFile& file) {
   newRecord = readInt(file, "level::data::newRecord");
   pomWaterX() = readFinite(file, "level::data::pomWaterX");
   longestDrive = readInt(file, "level::data::longestDrive");
+  hintsUsed = std::max(0, readInt(file, "level::data::hintsUsed"));
 }
 
 void TLevel::_loadLevelCards(const TRCMFile& file) {

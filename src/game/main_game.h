@@ -75,6 +75,16 @@ class TMainGame : public TEkran {
   SwordPtr focusSword;
   bool focusDeck = false;
   float focusX = 0, focusY = 0;
+  // Hints the player asked for (key H, the hint button): how many this level has used,
+  // what the last one points at (a card, an owned sword or the deck) and its pulse. A hint
+  // asked for while a move is still landing is worked out once the table lies still.
+  int hintsUsed = 0;
+  bool hintPending = false;
+  CardPtr hintCard;
+  SwordPtr hintSword;
+  bool hintDeck = false;
+  float hintA = 0, dHintA = 0;
+  std::size_t hintMark = 0;  // the table as it lay when the hint was given
 
   // Head-up display ----------------------------------------------------------------------
   ImagePtr guiMenu, guiCash, guiDrive;  // stage-name, cash and multiplier panels
@@ -143,6 +153,12 @@ class TMainGame : public TEkran {
   void _update_deckOver();
   void _update_time();
   void _update_hint();
+  // The hint button or key H: the best play pulses (now, or once the table lies still).
+  void askHint();
+  // Gives an asked-for hint as soon as it can; the pulse ends when the table changes.
+  void _updateAskedHint();
+  // Puts out the asked-for hint's pulse.
+  void dropHint();
   void _update_objectives();
   void _updateUndo();
   void _updateGUI();

@@ -121,6 +121,7 @@ void TMainGame::_drawDeck() {
   if ((hintLevel() || runesOfTarnwick) && deckHelpA != 0 && !level->deck.empty())
     drawDeckGlow(back, top.x, top.y, deckHelpA);
   if (!level->deck.empty() && deckOverA != 0) drawDeckGlow(back, top.x, top.y, deckOverA);
+  if (hintDeck && hintA != 0 && !level->deck.empty()) drawDeckGlow(back, top.x, top.y, hintA);
 
   // The "SHOW-CARD" peek: the next card's face over the top of the fan.
   if (deckAlpha != 0 && !level->deck.empty() && level->deck.front()) {

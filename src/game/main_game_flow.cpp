@@ -66,6 +66,10 @@ void TMainGame::setLevel(LevelPtr newLevel) {
   level = std::move(newLevel);
   // A new level's deck has just been dealt: no end-hand seal stands yet.
   endHandA = dEndHandA = 0;
+  hintPending = false;
+  dropHint();
+  // A resumed level keeps the hints it has used.
+  hintsUsed = level ? level->hintsUsed : 0;
   if (!level) return;
   // The profile sets the starting multiplier; without one the level starts at 1.
   if (level->driveMN < 1) level->driveMN = 1;
@@ -307,6 +311,8 @@ void TMainGame::_update_STATE_normal() {
   _update_deckOver();
   updateSwords(*this);
   _update_keys();
+  if (Gui && Gui->clickedItem("hint")) askHint();
+  _updateAskedHint();
   _update_time();
   _update_hint();
   _update_objectives();

@@ -16,6 +16,7 @@
 #include "game/events.h"
 #include "game/drive_trail.h"
 #include "game/flight.h"
+#include "game/hint.h"
 #include "game/main_game.h"
 #include "game/resource.h"
 #include "game/sword.h"
@@ -480,6 +481,59 @@ void TMainGame::_updateEndA() { pulse(endA, dEndA, goodCards.empty() && level &&
 
 void TMainGame::_updateDeckHelpA() { pulse(deckHelpA, dDeckHelpA, goodCards.empty()); }
 
+// Asked-for hints ------------------------------------------------------------------------------
+
+namespace {
+// What changes with every play, draw, sword or undo: a hint stands only until it changes.
+std::size_t tableMark(const TMainGame& game) {
+  if (!game.level) return 0;
+  return game.level->cards.size() * 1'000'000 + game.level->deck.size() * 10'000 +
+         currentProfile().swords.size() * 1'000 + undoEvents().size();
+}
+}  // namespace
+
+void TMainGame::askHint() {
+  if (!level || !playing(state)) return;
+  hintPending = true;
+  _updateAskedHint();
+}
+
+void TMainGame::dropHint() {
+  hintCard = nullptr;
+  hintSword = nullptr;
+  hintDeck = false;
+  hintA = dHintA = 0;
+}
+
+void TMainGame::_updateAskedHint() {
+  if (hintPending && hint::tableSettled(*this)) {
+    hintPending = false;
+    dropHint();
+    const hint::TableHint found = hint::tableHint(*this);
+    if (!found.any()) {
+      globalSnd().playMySound("bad");  // nothing left to play: the end-hand seal says the rest
+      return;
+    }
+    level->hintsUsed = ++hintsUsed;
+    hintCard = found.card;
+    hintSword = found.sword;
+    hintDeck = found.draw;
+    // The pulse starts lit, so the answer shows the moment it is asked for.
+    hintA = dHintA = 1;
+    hintMark = tableMark(*this);
+    // The focus goes with it, so Enter plays what the hint shows.
+    focusCard = hintCard;
+    focusSword = hintSword;
+    focusDeck = hintDeck;
+  }
+  if (!hintCard && !hintSword && !hintDeck) return;
+  if (tableMark(*this) != hintMark || (hintCard && !level->hasCard(*hintCard))) {
+    dropHint();
+    return;
+  }
+  pulse(hintA, dHintA, true);
+}
+
 void TMainGame::_updateComboAlpha() {
   dComboA = level && level->driveN != 0 ? 1.0f : 0.0f;
   approach(comboA, dComboA, comboA < dComboA ? 0.05f : 0.04f);
@@ -505,6 +559,7 @@ void TMainGame::_controlKEYBOARD() {
   if (keyHit(key::ESCAPE) && wynik.empty()) goMenu();
   // Z (with Ctrl or without) and Backspace do what the undo button does.
   if (keyHit('Z') || keyHit(key::BACKSPACE)) undo();
+  if (keyHit('H')) askHint();
   if (!globals().cheats || !level) return;
   if (keyHit(key::F3)) showFrameTimes = !showFrameTimes;
   if (keyHit('T')) zatrzas();
@@ -518,7 +573,7 @@ void TMainGame::_controlKEYBOARD() {
   if (keyHit('Q')) level->driveMN += 0.1f;
   if (keyHit('A')) level->driveMN -= 0.1f;
   if (keyHit('I')) LongDrive_add();
-  if (keyHit('H')) {
+  if (keyHit('J')) {
     level->driveN = 50;
     LongDrive_end();
   }

@@ -158,6 +158,13 @@ void TSword::draw() {
   setBlend(BLEND_ALPHA);
   setTransform(rot + kSwordCardTurn, s, s);
   drawImage(kind->img, dim.x, dim.y, kind->frame);
+  // The sword an asked-for hint points at glows with the hint's pulse.
+  if (mainGame().hintSword.get() == this && mainGame().hintA > 0) {
+    setBlend(BLEND_LIGHT);
+    setAlpha(a * mainGame().hintA * 0.6f);
+    drawImage(kind->img, dim.x, dim.y, kind->frame);
+    setBlend(BLEND_ALPHA);
+  }
   setTransform(0, 1, 1);
   setAlpha(1);
 }
@@ -183,7 +190,8 @@ void TSword::_updateAdy() {
     over = 1;
     dOverP = 1;
   } else {
-    dOverP = 0;
+    // A hinted sword lifts as if hovered, so it shows out of the fan.
+    dOverP = mainGame().hintSword.get() == this ? 1.0f : 0.0f;
   }
   approach(overP, dOverP, kHoverRate);
 }

@@ -156,6 +156,8 @@ void TLevelEndScreen::setup() {
   txtLevelComplete = str::trim(line(24));
   txtHandOver = str::trim(line(42));
   txtCardsOnTable = str::trim(line(43));
+  txtHintUsed = str::trim(line(44));
+  txtHintsUsed = str::trim(line(45));
   Gui = loadGui(root() + dir + "end-level.gui");
 }
 
@@ -433,6 +435,13 @@ void TLevelEndScreen::_prepareButtonsCheck() {
   if (n > 4) {
     show(mode + "_cardsLeft", true);
     setText(mode + "_cardsLeft", str::replaceAll(txtCardsOnTable, "#VALUE#", std::to_string(n)));
+  }
+  const int hints = mainGame().hintsUsed;
+  show("quest_hints", false);
+  show("free_hints", false);
+  if (hints > 0) {
+    show(mode + "_hints", true);
+    setText(mode + "_hints", hints == 1 ? txtHintUsed : str::replaceAll(txtHintsUsed, "#VALUE#", std::to_string(hints)));
   }
   show("quest_newRecord", false);
   show("free_newRecord", false);

@@ -50,6 +50,8 @@ class TLevelEndScreen : public TEkran {
   // The board's title for a cleared table and for a hand ended with cards left, and the
   // count of cards left when no bonus row names it.
   std::string txtLevelComplete, txtHandOver, txtCardsOnTable;
+  // How many hints the level used (one, and more), shown only when it used any.
+  std::string txtHintUsed, txtHintsUsed;
   int _longestDrive = 0;
   float _longestMultiplier = 1;
   int _scores = 0;

@@ -196,6 +196,7 @@ class ButtonWalker {
   static int keyOf(const std::string& place, const std::string& id) {
     if (place == "table" && str::equalsIgnoreCase(id, "undo")) return 'Z';
     if (place == "table" && str::equalsIgnoreCase(id, "menu")) return key::ESCAPE;
+    if (place == "table" && str::equalsIgnoreCase(id, "hint")) return 'H';
     return 0;
   }
 

@@ -88,7 +88,7 @@ TEST_F(PadTest, ButtonsPlayAsTheirKeys) {
     int button;
     int code;
   } cases[] = {{pad::A, key::ENTER}, {pad::B, key::ESCAPE}, {pad::X, 'D'},          {pad::Y, 'Z'},
-               {pad::START, key::ESCAPE}, {pad::LEFT, key::LEFT}, {pad::RIGHT, key::RIGHT}, {pad::UP, key::UP},
+               {pad::BACK, 'H'},         {pad::START, key::ESCAPE}, {pad::LEFT, key::LEFT}, {pad::RIGHT, key::RIGHT}, {pad::UP, key::UP},
                {pad::DOWN, key::DOWN}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.button);

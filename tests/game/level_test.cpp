@@ -147,6 +147,7 @@ TEST_F(Level, FileRoundTripIsByteForByte) {
   level.allColumns = 6;
   level.newRecord = 1;
   level.longestDrive = 9;
+  level.hintsUsed = 3;
   level.utrudnienie2Odblokowane = 1;
   build(level, {{12, 150, 200, 0, 1, 0},
                 {kHammer, 400, 200},
@@ -172,6 +173,7 @@ TEST_F(Level, FileRoundTripIsByteForByte) {
   EXPECT_EQ(read->cards.front()->myLevel, read.get());
   EXPECT_EQ(read->jestRocks, 1);
   EXPECT_EQ(read->jestIce, 1);
+  EXPECT_EQ(read->hintsUsed, 3) << "a resumed level keeps the hints it used";
   ASSERT_TRUE(saveLevel(*read, path("second.lvl")));
   EXPECT_EQ(harness::readFile(path("second.lvl")), harness::readFile(path("first.lvl")));
 }

@@ -742,6 +742,89 @@ TEST_F(MainGameTest, ControlZAndBackspaceUndo) {
   }
 }
 
+// H asks for the best play: that card (or the deck) pulses and takes the key focus, and
+// the level counts the hint. The pulse ends when the table changes.
+TEST_F(MainGameTest, KeyHMakesTheBestPlayPulseAndCountsIt) {
+  struct Case {
+    const char* what;
+    std::vector<int> table;
+    int top;
+    std::vector<int> deck;
+    int card;  // the card that should pulse, or -1 for the deck
+  } const cases[] = {
+      // Both fit the 7; only after the 6 does the deck's 9 take the 8.
+      {"the card that keeps the table clearable", {8, 6}, 7, {9}, 1},
+      {"the deck when nothing fits", {9}, 5, {8}, -1},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    deal(k.table, k.top, k.deck);
+    game.hintsUsed = 0;
+    flushKeys();
+    injectKey('H', true);
+    game._controlKEYBOARD();
+    injectKey('H', false);
+    pollSystem();
+    EXPECT_EQ(game.hintsUsed, 1);
+    EXPECT_EQ(game.level->hintsUsed, 1) << "kept with the level for a resumed game";
+    if (k.card >= 0) {
+      EXPECT_EQ(game.hintCard, cards[static_cast<std::size_t>(k.card)]);
+      EXPECT_EQ(game.focusCard, game.hintCard);
+      EXPECT_FALSE(game.hintDeck);
+    } else {
+      EXPECT_TRUE(game.hintDeck);
+      EXPECT_TRUE(game.focusDeck);
+      EXPECT_EQ(game.hintCard, nullptr);
+    }
+    for (int frame = 0; frame < 10; ++frame) game._updateAskedHint();
+    EXPECT_GT(game.hintA, 0) << "it pulses";
+    // Played as hinted: the table has changed, so the pulse ends.
+    if (k.card >= 0) {
+      game.useCard(game.hintCard);
+    } else {
+      advanceFakeClock(600);
+      game.drawFromDeck();
+    }
+    game._updateAskedHint();
+    EXPECT_EQ(game.hintCard, nullptr);
+    EXPECT_FALSE(game.hintDeck);
+    EXPECT_EQ(game.hintA, 0);
+    EXPECT_EQ(game.hintsUsed, 1);
+    settle();
+  }
+}
+
+// A level brought back from its save goes on counting from the hints it had used; a new
+// deal starts from none.
+TEST_F(MainGameTest, AResumedLevelKeepsItsHintCount) {
+  deal({8, 6}, 7, {9});
+  game.askHint();
+  game.askHint();
+  ASSERT_EQ(game.hintsUsed, 2);
+  const LevelPtr resumed = game.level;
+  deal({5}, 7, {});
+  EXPECT_EQ(game.hintsUsed, 0);
+  game.setLevel(resumed);
+  EXPECT_EQ(game.hintsUsed, 2);
+  game.askHint();
+  EXPECT_EQ(resumed->hintsUsed, 3);
+}
+
+// Asked while a card is still flying to the spot, the hint waits for it to land: the top
+// card it reads is the one the player will see.
+TEST_F(MainGameTest, AHintAskedMidFlightWaitsForTheTableToLieStill) {
+  deal({8, 9, 3}, 7, {});
+  game.useCard(cards[0]);
+  ASSERT_FALSE(flights().empty());
+  game.askHint();
+  EXPECT_TRUE(game.hintPending);
+  EXPECT_EQ(game.hintsUsed, 0);
+  settle();
+  for (int frame = 0; frame < 3 && game.hintPending; ++frame) game._updateAskedHint();
+  EXPECT_EQ(game.hintCard, cards[1]) << "the 9 on the 8";
+  EXPECT_EQ(game.hintsUsed, 1);
+}
+
 }  // namespace
 
 namespace {

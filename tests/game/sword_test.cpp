@@ -473,4 +473,23 @@ TEST_F(SwordTest, NewLevelShowsASwordCaughtMidUse) {
   EXPECT_EQ(currentProfile().swords.size(), 1u);
 }
 
+// When only a sword makes a card fit, the hint points at that sword: it lifts out of the
+// fan and glows, the key focus goes to it, and using it is what the hint said.
+TEST_F(SwordTest, AHintCanPointAtTheSwordThatMakesACardFit) {
+  deal({9, 13}, 5);
+  own(3);
+  const SwordPtr eight = own(8);
+  game.askHint();
+  EXPECT_EQ(game.hintSword, eight) << "the 8 takes the 9; the 3 helps nothing";
+  EXPECT_EQ(game.focusSword, eight);
+  EXPECT_EQ(game.hintsUsed, 1);
+  for (int i = 0; i < 20; ++i) frame();
+  EXPECT_GT(eight->overP, 0) << "it lifts as if hovered";
+  EXPECT_GT(game.hintA, 0);
+  useSword(game, eight);
+  settle();
+  EXPECT_EQ(game.hintSword, nullptr) << "used: the hint is over";
+  EXPECT_EQ(game.getFirstCard()->seqN, 8);
+}
+
 }  // namespace

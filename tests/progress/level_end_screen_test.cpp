@@ -227,6 +227,34 @@ TEST_F(LevelEndScreen, AHandEndedWithCardsLeftSaysSoAndCountsThem) {
   }
 }
 
+// The hints a level used are told under the board's title, and only when it used any.
+TEST_F(LevelEndScreen, TheBoardSaysHowManyHintsTheLevelUsed) {
+  struct Case {
+    const char* mode;
+    int hints;
+    const char* line;  // null: no line
+  } const cases[] = {
+      {"QUEST", 0, nullptr},         {"QUEST", 1, "1 hint used"},         {"QUEST", 3, "3 hints used"},
+      {"FREE-PLAY", 0, nullptr}, {"FREE-PLAY", 12, "12 hints used"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.mode << ", " << k.hints << " hints");
+    currentProfile().tryb = k.mode;
+    playedLevel(90, 2, 1);
+    mainGame().hintsUsed = k.hints;
+    screen().prepare();
+    const std::string mode = std::string(k.mode) == "QUEST" ? "quest" : "free";
+    for (const char* item : {"quest_hints", "free_hints"})
+      EXPECT_EQ(shown(item), k.line && mode + "_hints" == item) << item;
+    if (k.line) {
+      EXPECT_EQ(text((mode + "_hints").c_str()), k.line);
+      // The board as the player sees it, kept with TARNWICK_KEEP_SCREENSHOTS.
+      if (std::getenv("TARNWICK_KEEP_SCREENSHOTS")) runAndGoOn(("level-end-hints-" + mode + ".png").c_str());
+    }
+  }
+  mainGame().hintsUsed = 0;
+}
+
 TEST_F(LevelEndScreen, ObjectiveLinesNameTheirTargets) {
   const StagePtr stage = levelManager().getStageById(1);
   ASSERT_TRUE(stage);

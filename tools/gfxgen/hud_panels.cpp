@@ -1,5 +1,6 @@
 // The table's lower pictures: the deck tray, the end-hand seal, the combo marker, the
-// undo tab and buttons, the menu tab, and the tall pillars that frame the level's end.
+// undo tab and buttons, the hint button, the menu tab, and the tall pillars that frame the
+// level's end.
 // They share the materials in hud.cpp; as there, every point the game writes or draws at
 // is a named constant in picture coordinates.
 #include "dice.h"
@@ -613,6 +614,50 @@ Canvas hud_undo_button(const Context&, bool off) {
         cairo_close_path(c);
     }, cx - 12, cy - 12, 10, 14, 1);
     if (off) grey_out(canvas, 0.72);
+    return canvas;
+}
+
+// The hint button: a round ebony boss in a gold collar, a lantern's spark lit inside it.
+// It stands over the undo tab's left end, clear of the deck tray.
+Canvas hud_hint_button(const Context&) {
+    constexpr int kSize = 60;
+    constexpr double c = kSize / 2.0, kCollar = 25, kBoss = 21.5;
+    Canvas canvas(kSize, kSize);
+    cairo_t* cr = canvas.cr();
+    const Shape collar = [=](cairo_t* k) { circle(k, c, c, kCollar); };
+    const Shape boss = [=](cairo_t* k) { circle(k, c, c, kBoss); };
+    soft_shadow(cr, collar, 1, 3, 3, black, 0.7);
+    gold_fill(cr, collar, c - kCollar, c - kCollar, 2 * kCollar, 2 * kCollar, 1.8);
+    wood(cr, boss, c - kBoss, c - kBoss, 2 * kBoss, 2 * kBoss, kEbony, false, 63);
+    inner_shadow(cr, boss, 0, 2, 3, black, 0.85);
+    // Warm light pooled round the spark, as if the boss were a lantern's window.
+    cairo_save(cr);
+    boss(cr);
+    cairo_clip(cr);
+    const Pattern pool = radial(c, c - 1, 0, kBoss, {{0.0, gold_light, 0.55}, {0.45, gold, 0.22}, {1.0, gold_dark, 0.0}});
+    cairo_set_source(cr, pool.get());
+    cairo_paint(cr);
+    cairo_restore(cr);
+    // The spark: a four-pointed star with shorter rays between its points.
+    const auto star = [=](cairo_t* k, double longRay, double shortRay, double waist) {
+        for (int i = 0; i < 8; ++i) {
+            const double a = -kPi / 2 + i * kPi / 4;
+            const double r = i % 2 == 0 ? longRay : shortRay;
+            const double b = a + kPi / 8;
+            if (i == 0) cairo_move_to(k, c + r * std::cos(a), c + r * std::sin(a));
+            else cairo_line_to(k, c + r * std::cos(a), c + r * std::sin(a));
+            cairo_line_to(k, c + waist * std::cos(b), c + waist * std::sin(b));
+        }
+        cairo_close_path(k);
+    };
+    soft_shadow(cr, [=](cairo_t* k) { star(k, 15, 8, 3.6); }, 0, 1.5, 1.5, black, 0.6);
+    gold_fill(cr, [=](cairo_t* k) { star(k, 15, 8, 3.6); }, c - 15, c - 15, 30, 30, 1.2);
+    // A bright heart where the light comes from.
+    const Pattern heart = radial(c - 1, c - 1.5, 0, 5, {{0.0, white, 0.95}, {0.6, gold_light, 0.6}, {1.0, gold_light, 0.0}});
+    cairo_set_source(cr, heart.get());
+    circle(cr, c, c, 5);
+    cairo_fill(cr);
+    raised_bevel(cr, collar, 1.5);
     return canvas;
 }
 

@@ -324,6 +324,7 @@ constexpr Entry kRecipes[] = {
     {"gfx/gui/mainGame/undo-back.png", hud_undo_tab},
     {"gfx/gui/mainGame/undo.png", [](const Context& c) { return hud_undo_button(c, false); }},
     {"gfx/gui/mainGame/undo-off.png", [](const Context& c) { return hud_undo_button(c, true); }},
+    {"gfx/gui/mainGame/hint.png", hud_hint_button},
     {"gfx/gui/mainGame/menu.png", hud_menu_tab},
     // level end screen
     {"gfx/gui/screen-endLevel/panel.png", level_end_panel},

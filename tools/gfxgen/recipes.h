@@ -252,6 +252,7 @@ Canvas hud_end_combo(const Context&);
 Canvas hud_pillar(const Context&, bool right);
 Canvas hud_undo_tab(const Context&);
 Canvas hud_undo_button(const Context&, bool off);
+Canvas hud_hint_button(const Context&);
 Canvas hud_menu_tab(const Context&);
 
 // tutorial.cpp: the tip boards (0 large, 1 medium, 2 small), their OK button, the glow

@@ -201,13 +201,13 @@ struct SensibleStats {
 };
 
 // One run through a whole stage by the sensible player, holding on to the swords found.
-StageRun runStage(const std::vector<std::string>& paths, int stage, int seed, CoverCache& cache,
+StageRun runStage(const std::vector<std::string>& paths, int stage, int seed,
                   std::vector<SensibleStats>& perLevel) {
   currentProfile().swords.clear();
   StageRun run;
   for (std::size_t k = 0; k < paths.size(); ++k) {
     LevelPtr lvl = deal(paths[k], stage, static_cast<int>(k) + 1, seed + static_cast<int>(k) * 104729);
-    const PlayResult r = playSensible(lvl, paths[k], cache);
+    const PlayResult r = playSensible(lvl);
     perLevel[k].add(r);
     run.score += r.total;
     run.perfects += r.cardsLeft == 0;
@@ -473,7 +473,7 @@ int writeMode(std::uint32_t seed, const std::string& out, bool stagesOnly, const
   for (int s = 1; s <= kStages; ++s) {
     std::vector<SensibleStats> perLevel(kLevelsPerStage);
     std::vector<StageRun> runs;
-    for (int r = 0; r < 30; ++r) runs.push_back(runStage(stagePaths[s - 1], s, static_cast<int>(seed) + 5000 * s + r * 131, cache, perLevel));
+    for (int r = 0; r < 30; ++r) runs.push_back(runStage(stagePaths[s - 1], s, static_cast<int>(seed) + 5000 * s + r * 131, perLevel));
     objectives.push_back(chooseObjectives(s, runs));
     std::printf("stage %2d objectives:", s);
     for (const Objective& o : objectives.back()) std::printf("  %s", describe(o).c_str());
@@ -516,7 +516,7 @@ int checkMode(const CheckOptions& opt) {
     SensibleStats sp;
     for (int d = 0; d < opt.deals; ++d) {
       currentProfile().swords.clear();
-      sp.add(playSensible(deal(opt.file, 1, 1, opt.seed + d), opt.file, cache));
+      sp.add(playSensible(deal(opt.file, 1, 1, opt.seed + d)));
     }
     const bool ok = st.deals > 0 && st.cards > 0 && st.share() > kOracleBar && st.unknown == 0;
     failures += !ok;
@@ -547,7 +547,7 @@ int checkMode(const CheckOptions& opt) {
       std::vector<StageRun> runs;
       if (wholeStage)
         for (int r = 0; r < opt.deals; ++r)
-          runs.push_back(runStage(info.levels, stage, opt.seed + 777 * stage + r * 131, cache, perLevel));
+          runs.push_back(runStage(info.levels, stage, opt.seed + 777 * stage + r * 131, perLevel));
       for (std::size_t k = 0; k < info.levels.size(); ++k) {
         const int n = firstN + static_cast<int>(k);
         if (n < opt.first || n > opt.last) continue;
@@ -562,7 +562,7 @@ int checkMode(const CheckOptions& opt) {
         if (!wholeStage)
           for (int d = 0; d < opt.deals; ++d) {
             currentProfile().swords.clear();
-            perLevel[k].add(playSensible(deal(path, stage, static_cast<int>(k) + 1, opt.seed + n * 17 + d), path, cache));
+            perLevel[k].add(playSensible(deal(path, stage, static_cast<int>(k) + 1, opt.seed + n * 17 + d)));
           }
         const SensibleStats& sp = perLevel[k];
         const bool ok = st.cards > 0 && st.share() > kOracleBar && st.unknown == 0;
