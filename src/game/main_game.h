@@ -65,8 +65,6 @@ class TMainGame : public TEkran {
   float comboA = 0, dComboA = 0;
   // The last result the table handed to the profile.
   int recordedTotal = 0;
-  // Hints asked for in this level.
-  int hintsUsed = 0;
   // An undo asked for while a move was still landing; it runs as soon as it can.
   bool undoPending = false;
   // Play by keys: the focus rests on a face-up table card, the deck or an owned sword.

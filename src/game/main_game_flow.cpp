@@ -141,7 +141,6 @@ void TMainGame::_prepareSelf() {
   actStageData = profile.getActStage();
   objectiveAchieved = levelEndScreen().getObjectivesTab();
   recordedTotal = 0;
-  hintsUsed = 0;
   // A free-play level is always dealt afresh: what it finds starts from none.
   if (profile.tryb == "FREE-PLAY") profile.foundMagicCardsN = 0;
   draw();
