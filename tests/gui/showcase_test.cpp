@@ -31,7 +31,7 @@ namespace fs = std::filesystem;
 // The showcase beside this test, copied next to a link to the built pictures, since paths
 // inside a GUI file are relative to its own folder.
 std::string showcaseFolder() {
-  const fs::path source = fs::path(__FILE__).parent_path() / "showcase";
+  const fs::path source = fs::path(TARNWICK_TESTS_SOURCE_DIR) / "gui" / "showcase";
   const fs::path folder = harness::makeTempFolder("showcase");
   for (const char* name : {"showcase.gui", "showcase.txt"})
     fs::copy_file(source / name, folder / name, fs::copy_options::overwrite_existing);
