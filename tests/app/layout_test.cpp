@@ -20,6 +20,7 @@
 #include "progress/level_end_screen.h"
 #include "progress/profile.h"
 #include "progress/shop.h"
+#include "progress/stats_screen.h"
 #include "progress/tutorial.h"
 #include "game/sword.h"
 #include "screens/main_menu.h"
@@ -241,6 +242,22 @@ TEST_F(Layout, EveryOwnedSwordLiesOnTheScreen) {
         EXPECT_TRUE(x >= 0 && x <= 1024 && y >= 0 && y <= 768) << "a corner at " << x << "," << y;
       }
   }
+}
+
+// The statistics board of a player with the longest name and the largest figures, every
+// stage played and mastered.
+TEST_F(Layout, TheStatisticsBoardWithTheLargestFigures) {
+  statsScreen().setup();
+  profileManager().createNewProfile2(std::string(TEnterText::kMaxLength, 'W'));
+  TProfile& p = currentProfile();
+  for (TPlayStats* s : {&p.questStats, &p.freeStats})
+    *s = {2147483647, 2147483647, 2147483647, 2147483647, 2147483647, 2147483647, 2147483647, 2147483647};
+  statsScreen().profile = &p;
+  statsScreen().ekran = nullptr;
+  statsScreen().alpha = 1;
+  for (const GuiObjectPtr& o : statsScreen().Gui->_listaObiektow) o->_alpha = o->_dAlpha = 1;
+  EXPECT_EQ(faultsOf(statsScreen().Gui.get(), [] { statsScreen().draw(); }), "");
+  statsScreen().profile = nullptr;
 }
 
 }  // namespace
