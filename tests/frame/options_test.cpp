@@ -387,3 +387,44 @@ TEST_F(OptionsPanel, PicturesSurviveTheDisplaySwitch) {
 }
 
 }  // namespace
+
+namespace {
+
+// The display switch trusts the size the window really has, not the size it asked for: a
+// desktop that gives full screen at another size than the one asked for, and a window
+// manager that puts a window at a size of its own, leave the picture whole and the
+// pointer on the controls under it.
+TEST_F(OptionsPanel, TheDisplayFollowsTheSizeTheWindowReallyHas) {
+  const int askedW = globals().desktopWidth, askedH = globals().desktopHeight;
+  const auto pointerAtTheMiddle = [](int w, int h) {
+    injectMouseMove(w / 2, h / 2);
+    pollSystem();
+    EXPECT_NEAR(virtualMouseX(), 512, 2);
+    EXPECT_NEAR(virtualMouseY(), 384, 2);
+  };
+  options().openScreen();
+  // Full screen asked at 1280 x 1024 on a display that gives its own 1024 x 768.
+  globals().desktopWidth = 1280;
+  globals().desktopHeight = 1024;
+  options().switchScreen();
+  ASSERT_TRUE(graphicsFullScreen());
+  flipFrame();
+  TPixmap shown = harness::frame();
+  EXPECT_EQ(graphics().g_width, shown.width) << "the picture is drawn for the window there is";
+  EXPECT_EQ(graphics().g_height, shown.height);
+  pointerAtTheMiddle(shown.width, shown.height);
+  // Back in a window, which the window manager then makes 640 x 480.
+  options().switchScreen();
+  ASSERT_FALSE(graphicsFullScreen());
+  setWindowSize(640, 480);
+  flipFrame();
+  shown = harness::frame();
+  EXPECT_EQ(shown.width, 640);
+  EXPECT_EQ(graphics().g_width, 640);
+  EXPECT_EQ(graphics().g_height, 480);
+  pointerAtTheMiddle(640, 480);
+  globals().desktopWidth = askedW;
+  globals().desktopHeight = askedH;
+}
+
+}  // namespace
