@@ -554,6 +554,51 @@ TEST_F(MainGameTest, HintsShowOnlyInHintLevels) {
   }
 }
 
+// The glow marks exactly the cards that can be played: face up, uncovered and one rank
+// from the pile (aces join kings and twos), in a table of positions; every marked card
+// shows the glow when drawn, and no other does.
+TEST_F(MainGameTest, TheGlowIsOnExactlyThePlayableCards) {
+  struct Case {
+    int pile;
+    std::vector<int> table;
+    std::vector<int> lit;
+  } const cases[] = {
+      {3, {4, 4, 2, 5, 3, 14}, {1, 1, 1, 0, 0, 0}},
+      {13, {14, 12, 2, 13, 11}, {1, 1, 0, 0, 0}},
+      {14, {13, 2, 3, 12, 14}, {1, 1, 0, 0, 0}},
+      {2, {14, 3, 4, 13}, {1, 1, 0, 0}},
+  };
+  cardImages().over = whiteTestPicture(96, 140);
+  currentProfile().stageID = 1;  // a hint level
+  currentProfile().levelID = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "pile " << c.pile);
+    deal(c.table, c.pile, {});
+    // A card face down never glows, whatever its rank.
+    auto hidden = std::make_shared<TCard>();
+    hidden->cd = getCardDataById(idOfRank(c.table.front()));
+    hidden->x = 900;
+    hidden->y = 600;
+    hidden->myLevel = game.level.get();
+    game.level->cards.push_back(hidden);
+    game.setLevel(game.level);
+    hidden->side = 0;
+    hidden->odkryta = 0;
+    cardHintPulse() = TCardHintPulse{};
+    for (int frame = 0; frame < 100 && cardHintPulse().value < 1; ++frame) game._update_hint();
+    for (std::size_t i = 0; i < c.table.size(); ++i) {
+      SCOPED_TRACE(testing::Message() << "card " << i << " rank " << c.table[i]);
+      EXPECT_EQ(cards[i]->hint, c.lit[i]);
+      cls();
+      cards[i]->draw();
+      const TPixmap shot = harness::frame();
+      const int x = static_cast<int>(cards[i]->x), y = static_cast<int>(cards[i]->y);
+      EXPECT_EQ(shot.at(x, y)[0] > 0, c.lit[i] == 1) << "the glow as drawn";
+    }
+    EXPECT_EQ(hidden->hint, 0) << "face down";
+  }
+}
+
 TEST_F(MainGameTest, UndoAfterAPlayRestoresTheExactState) {
   deal({3, 4, 9}, 2, {6});
   game.level->score = 7.5f;
