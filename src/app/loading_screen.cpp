@@ -8,6 +8,7 @@
 #include <malloc.h>
 
 #include "core/globals.h"
+#include "core/startup_figures.h"
 #include "core/mouse.h"
 #include "core/virtual_display.h"
 #include "data/texts.h"
@@ -54,18 +55,6 @@ constexpr float kBarY = 675, kTextY = 720;
 constexpr double kFrameGapMs = 40;
 
 using Clock = std::chrono::steady_clock;
-// Taken when the program is loaded, before main: the start of the start-up.
-const Clock::time_point processStart = Clock::now();
-
-// The process's resident memory in MiB (0 where the system does not tell).
-double residentMiB() {
-  std::FILE* f = std::fopen("/proc/self/statm", "r");
-  if (!f) return 0;
-  long pages = 0, resident = 0;
-  const int got = std::fscanf(f, "%ld %ld", &pages, &resident);
-  std::fclose(f);
-  return got == 2 ? static_cast<double>(resident) * 4096.0 / (1024.0 * 1024.0) : 0;
-}
 
 double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 
@@ -271,12 +260,12 @@ void TLoadingScreen::PART5() {
 
 void TLoadingScreen::loadAll(bool onScreen) {
   const Clock::time_point start = Clock::now();
-  const double windowMs = msSince(processStart);
+  const double windowMs = msSinceProcessStart();
   times.clear();
   p = 0;
   if (onScreen) open();
   shown = onScreen;
-  const double firstFrameMs = msSince(processStart);
+  const double firstFrameMs = msSinceProcessStart();
   PART1();
   PART2();
   PART3();
@@ -307,7 +296,7 @@ void TLoadingScreen::loadAll(bool onScreen) {
   std::fprintf(stderr,
                "start-up: window open %.0f ms, first frame %.0f ms, content %.0f ms (%.0f ms loading, the rest drawing the bar),"
                " title %.0f ms after start; resident %.0f MiB\n",
-               windowMs, firstFrameMs, loadedMs, itemsMs, msSince(processStart), residentMiB());
+               windowMs, firstFrameMs, loadedMs, itemsMs, msSinceProcessStart(), residentMiB());
   std::fprintf(stderr, "slowest:");
   for (std::size_t i = 0; i < std::min<std::size_t>(6, slowest.size()); ++i)
     std::fprintf(stderr, " %s %.0f ms%s", slowest[i].first.c_str(), slowest[i].second, i + 1 < 6 ? "," : "");

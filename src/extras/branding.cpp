@@ -4,6 +4,7 @@
 
 #include "core/globals.h"
 #include "core/mouse.h"
+#include "core/startup_figures.h"
 #include "core/virtual_display.h"
 #include "engine/clock.h"
 #include "engine/draw.h"
@@ -71,6 +72,7 @@ void TBranding::mainLoop() {
     update();
     draw();
     flipFrame();
+    noteStartupMoment("first picture");
   }
   // Every picture has been shown once: let them go.
   imgList.clear();

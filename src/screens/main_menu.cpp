@@ -8,6 +8,7 @@
 #include "core/delta_time.h"
 #include "core/globals.h"
 #include "core/mouse.h"
+#include "core/startup_figures.h"
 #include "data/record_file.h"
 #include "data/texts.h"
 #include "effects/background.h"
@@ -438,6 +439,7 @@ void TMainMenu::_controlGUI() {
   // Nothing counts until the screen has faded in: the second click of a double click on
   // the screen before must not land on the board.
   if (!Gui || menuA <= 0.5f || fade > 0 || dFade == 1) return;
+  noteStartupMoment("menu clickable");
   if (Gui->clickedItem("PLAY")) goQuest();
   else if (Gui->clickedItem("freeplay")) goFreePlay();
   else if (Gui->clickedItem("SETTINGS")) goSettings();
