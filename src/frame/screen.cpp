@@ -24,6 +24,15 @@ void TEkran::drawStandards() {
   setAlpha(1);
 }
 
+void TEkran::drawBehindDarkened(float shade) {
+  if (ekran) ekran->draw();
+  drawStandards();
+  setColor(0, 0, 0);
+  setAlpha(shade * alpha);
+  drawRect(0, 0, 1024, 768);
+  drawStandards();
+}
+
 void TEkran::_drawGui() {
   if (Gui) Gui->draw();
 }

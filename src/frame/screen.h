@@ -37,6 +37,9 @@ class TEkran {
   virtual void _drawGui();
   // Darkens everything by `fade`.
   virtual void _drawBlackFade();
+  // The screen behind (ekran) darkened by shade times this screen's alpha, so a board or
+  // scroll drawn next stands out; the drawing state is left at its standards.
+  void drawBehindDarkened(float shade);
   // A white flash growing with `fade`, then the state reset.
   virtual void _drawFade();
   // The same flash at half the size, leaving blend, scale and alpha as they are.

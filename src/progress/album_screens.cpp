@@ -501,15 +501,7 @@ void TAwardsScreen::update() {
   }
 }
 
-void TAwardsScreen::_drawBack() {
-  if (ekran) ekran->draw();
-  // The board stands out from the screen behind it.
-  drawStandards();
-  setColor(0, 0, 0);
-  setAlpha(0.5f * alpha);
-  drawRect(0, 0, 1024, 768);
-  drawStandards();
-}
+void TAwardsScreen::_drawBack() { drawBehindDarkened(0.5f); }
 
 void TAwardsScreen::_drawPanel() {
   drawStandards();

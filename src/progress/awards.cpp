@@ -177,15 +177,7 @@ void TGiveAward::update() {
   _updateAlpha();
 }
 
-void TGiveAward::_drawBack() {
-  if (ekran) ekran->draw();
-  setBlend(BLEND_ALPHA);
-  setScale(1, 1);
-  setRotation(0);
-  setColor(0, 0, 0);
-  setAlpha(0.5f * alpha);
-  drawRect(0, 0, 1024, 768);
-}
+void TGiveAward::_drawBack() { drawBehindDarkened(0.5f); }
 
 void TGiveAward::_drawAward() {
   if (!award) return;

@@ -483,12 +483,7 @@ void TNewsLetter::_drawEntry(int which) const {
 }
 
 void TNewsLetter::draw() {
-  if (ekran) ekran->draw();
-  drawStandards();
-  setColor(0, 0, 0);
-  setAlpha(alpha * 0.55f);
-  drawRect(0, 0, 1024, 768);
-  setColor(255, 255, 255);
+  drawBehindDarkened(0.55f);
   setAlpha(alpha);
   const TEnBlock* settings = findBlock(blocks, "SETTINGS");
   const float scale = settings && !settings->GetParam("PanelScale").empty() ? settings->GetParamFloat("PanelScale") : 1;

@@ -233,13 +233,7 @@ void TStatsScreen::drawStages() {
 }
 
 void TStatsScreen::draw() {
-  if (ekran) ekran->draw();
-  // The board stands out from the screen behind it.
-  drawStandards();
-  setColor(0, 0, 0);
-  setAlpha(0.5f * alpha);
-  drawRect(0, 0, 1024, 768);
-  drawStandards();
+  drawBehindDarkened(0.5f);
   setAlpha(alpha);
   if (img) drawImage(img, 512, 384);
   if (profile) {
