@@ -1,5 +1,6 @@
 #include "frame/popup.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <vector>
@@ -14,10 +15,15 @@
 #include "gui/button.h"
 #include "gui/gui.h"
 #include "gui/gui_text.h"
+#include "gui/text.h"
 
 namespace {
 
 constexpr const char* kDir = "gfx/gui/popUp/";
+// A long text: the highest it may start on the scroll, the smaller size it may take, and
+// the room it leaves above the buttons.
+constexpr float kHighestText = 236, kTextGap = 8;
+constexpr int kSmallTextSize = 18;
 
 void caption(TGui& gui, const char* name, const std::string& text) {
   const auto button = gui.get<TButton>(name);
@@ -50,6 +56,25 @@ void TPopUp::setup() {
   noX_ = no ? no->dim->x : yesX_;
 }
 
+void TPopUp::fitText(TText& t1, float bottom) {
+  // The GUI file's place and size first; a long text starts higher on the scroll, then
+  // takes a smaller hand, so it never runs into the buttons.
+  if (!textFont_) {
+    textFont_ = t1._font;
+    textY_ = t1.dim->y;
+  }
+  t1._font = textFont_;
+  t1.dim->y = textY_;
+  TImageFont* previous = getImageFont();
+  const auto height = [&t1] {
+    if (t1._font) setImageFont(t1._font);
+    return static_cast<float>(textBoxRows(t1._txt, t1.dim->w).size()) * static_cast<float>(textHeight());
+  };
+  if (textY_ + height() > bottom) t1.dim->y = std::min(textY_, kHighestText);
+  if (t1.dim->y + height() > bottom) t1._font = getFont(globals().contentRoot + "gfx/fonts/serif.ttf", kSmallTextSize);
+  setImageFont(previous);
+}
+
 void TPopUp::prepare(const std::string& text, TEkran* screen, int showNo) {
   txt = text;
   ekran = screen;
@@ -58,11 +83,14 @@ void TPopUp::prepare(const std::string& text, TEkran* screen, int showNo) {
   if (Gui) {
     showItem(*Gui, "no", showNo != 0);
     // A message's one button stands in the middle, where the two of a question share.
-    if (const GuiObjectPtr yes = Gui->getItem("yes"))
-      yes->setPosition(showNo ? yesX_ : (yesX_ + noX_) / 2, yes->dim->y);
+    const GuiObjectPtr yes = Gui->getItem("yes");
+    if (yes) yes->setPosition(showNo ? yesX_ : (yesX_ + noX_) / 2, yes->dim->y);
     caption(*Gui, "yes", showNo ? txtYes : txtOk);
     caption(*Gui, "no", txtNo);
-    if (const auto t1 = Gui->get<TText>("t1")) t1->_txt = text;
+    if (const auto t1 = Gui->get<TText>("t1")) {
+      t1->_txt = text;
+      if (yes) fitText(*t1, yes->dim->y1 - kTextGap);
+    }
   }
   _prepareDialog();
 }
@@ -87,13 +115,8 @@ void TPopUp::update() {
 }
 
 void TPopUp::draw() {
-  if (ekran) ekran->draw();
-  drawStandards();
   // The screen behind steps back a little: the scroll is what asks.
-  setColor(0, 0, 0);
-  setAlpha(0.35f * alpha);
-  drawRect(0, 0, 1024, 768);
-  drawStandards();
+  drawBehindDarkened(0.35f);
   setAlpha(alpha);
   if (img) drawImage(img, 512, 384);
   drawStandards();

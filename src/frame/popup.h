@@ -9,6 +9,9 @@
 #include "engine/image.h"
 #include "frame/screen.h"
 
+class TImageFont;
+class TText;
+
 class TPopUp : public TEkran {
  public:
   std::string txt;
@@ -28,6 +31,11 @@ class TPopUp : public TEkran {
 
  private:
   float yesX_ = 0, noX_ = 0;  // where the GUI file puts the two buttons
+  TImageFont* textFont_ = nullptr;  // the text's font and top in the GUI file
+  float textY_ = 0;
+
+  // Places the text so that it ends above bottom.
+  void fitText(TText& t1, float bottom);
 };
 
 TPopUp& popUp();

@@ -11,6 +11,9 @@
 
 #include "../progress/game_content_fixture.h"
 #include "engine/draw.h"
+#include "data/texts.h"
+#include "engine/text.h"
+#include "frame/options.h"
 #include "frame/popup.h"
 #include "gui/button.h"
 #include "gui/gui.h"
@@ -18,6 +21,7 @@
 #include "progress/awards.h"
 #include "progress/enter_text.h"
 #include "progress/level_end_screen.h"
+#include "progress/profile_manager.h"
 #include "progress/profile.h"
 #include "progress/shop.h"
 #include "progress/stats_screen.h"
@@ -258,6 +262,57 @@ TEST_F(Layout, TheStatisticsBoardWithTheLargestFigures) {
   for (const GuiObjectPtr& o : statsScreen().Gui->_listaObiektow) o->_alpha = o->_dAlpha = 1;
   EXPECT_EQ(faultsOf(statsScreen().Gui.get(), [] { statsScreen().draw(); }), "");
   statsScreen().profile = nullptr;
+}
+
+// The pop-up with the longest things it is asked to say: each of the players' panel's
+// lines (names, files and reasons as long as they come), and the title's questions.
+TEST_F(Layout, ThePopUpWithEachOfItsLongestTexts) {
+  popUp().setup();
+  mainMenu().setup();
+  const std::string name(TEnterText::kMaxLength, 'W');
+  std::vector<std::string> texts = {mainMenu().txtAreYouSure, mainMenu().txtAreYouSure2};
+  const TTxtFile lines = loadTextFile("txt/en/profileManager.txt");
+  for (int n = 13; n <= 20; ++n) {
+    std::string text = getText(lines, n);
+    text = str::replaceAll(text, "#NAME#", name);
+    text = str::replaceAll(text, "#FILE#", "profile.dat.damaged-12");
+    text = str::replaceAll(text, "#REASON#", getText(lines, 16));
+    text = str::replaceAll(text, "#ERROR#", "Read-only file system");
+    texts.push_back(text);
+  }
+  for (const std::string& text : texts) {
+    for (const int showNo : {0, 1}) {
+      SCOPED_TRACE(text + (showNo ? " (yes / no)" : " (OK)"));
+      popUp().prepare(text, nullptr, showNo);
+      popUp().alpha = 1;
+      for (const GuiObjectPtr& o : popUp().Gui->_listaObiektow) o->_alpha = o->_dAlpha = 1;
+      popUp().Gui->update();
+      EXPECT_EQ(faultsOf(popUp().Gui.get(), [] { popUp().draw(); }), "");
+      if (const char* keep = std::getenv("TARNWICK_KEEP_SCREENSHOTS"); keep && text.size() > 150)
+        saveBackBuffer(std::string(keep) + "/pop-up-long.png");
+    }
+  }
+}
+
+// The players' panel full (eleven players, the list scrolled to its end), each with the
+// longest name, and the options panel over the title and over the table.
+TEST_F(Layout, ThePlayersPanelAndTheOptions) {
+  mainMenu().setup();
+  profileManager().setup();
+  for (int i = 0; i < 11; ++i) profileManager().createNewProfile2(std::string(TEnterText::kMaxLength - 2, 'W') + std::to_string(10 + i));
+  profileManager().prepare(nullptr);
+  profileManager().alpha = 1;
+  for (const GuiObjectPtr& o : profileManager().Gui->_listaObiektow) o->_alpha = o->_dAlpha = 1;
+  profileManager().Gui->update();
+  EXPECT_EQ(faultsOf(profileManager().Gui.get(), [] { profileManager().draw(); }), "") << "the players' panel";
+  options().setup();
+  for (const bool inGame : {false, true}) {
+    options().prepare(nullptr, inGame);
+    options().alpha = 1;
+    for (const GuiObjectPtr& o : options().Gui->_listaObiektow) o->_alpha = o->_dAlpha = 1;
+    options().Gui->update();
+    EXPECT_EQ(faultsOf(options().Gui.get(), [] { options().draw(); }), "") << (inGame ? "over the table" : "over the title");
+  }
 }
 
 }  // namespace

@@ -334,6 +334,35 @@ TEST_F(ProfileTest, AQuestLevelGoneOrEmptyIsDealtAgain) {
 // A level's end: the result is paid and the quest's next step taken in what is saved at
 // once, while the game in memory takes the step only when the board has closed; both end
 // the same way.
+// A wild card bought in the shop on the level end board, while the quest's step waits,
+// keeps its rank: in a save made on the board, once the step is taken, and after a restart.
+TEST_F(ProfileTest, AWildCardBoughtOnTheBoardKeepsItsRank) {
+  const ProfilePtr p = busyPlayer();
+  p->stageID = 1;
+  p->levelID = 4;
+  p->swords.clear();
+  p->recordLevelEnd(false);
+  const SwordDataPtr four = getSwordDataBySeq(4);
+  ASSERT_TRUE(four);
+  p->add(newSword(four->id));  // as the shop buys it
+  const auto ranks = [](const TProfile& profile) {
+    std::vector<int> out;
+    for (const SwordPtr& sword : profile.swords) out.push_back(sword->seqN());
+    return out;
+  };
+  ASSERT_TRUE(p->save());
+  ProfilePtr saved = TProfile::load(profileFile(*p));
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(ranks(*saved), std::vector<int>{4}) << "closed on the board";
+  EXPECT_EQ(saved->levelID, 5);
+  EXPECT_EQ(p->takePendingStep(), "MAIN-GAME");
+  EXPECT_EQ(ranks(*p), std::vector<int>{4}) << "on the next level's table";
+  ASSERT_TRUE(p->save());
+  saved = TProfile::load(profileFile(*p));
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(ranks(*saved), std::vector<int>{4}) << "after a restart";
+}
+
 TEST_F(ProfileTest, ARecordedLevelEndIsSavedAsTheStepTaken) {
   struct Case {
     const char* what;
