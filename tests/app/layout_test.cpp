@@ -28,6 +28,8 @@
 #include "progress/tutorial.h"
 #include "game/sword.h"
 #include "screens/main_menu.h"
+#include "screens/map.h"
+#include "screens/quest_continue.h"
 #include "support/layout_check.h"
 
 namespace {
@@ -312,6 +314,55 @@ TEST_F(Layout, ThePlayersPanelAndTheOptions) {
     for (const GuiObjectPtr& o : options().Gui->_listaObiektow) o->_alpha = o->_dAlpha = 1;
     options().Gui->update();
     EXPECT_EQ(faultsOf(options().Gui.get(), [] { options().draw(); }), "") << (inGame ? "over the table" : "over the title");
+  }
+}
+
+// The name entry with the longest name, the saved quest's scroll, the quest's map at every
+// stage, and the table's head-up display with the largest figures of the stage with the
+// longest name.
+TEST_F(Layout, TheNameEntryTheQuestScrollTheMapAndTheTable) {
+  enterText().setup();
+  enterText().prepare(nullptr, std::string(TEnterText::kMaxLength, 'W'), 0);
+  enterText().alpha = 1;
+  for (const GuiObjectPtr& o : enterText().Gui->_listaObiektow) o->_alpha = o->_dAlpha = 1;
+  enterText().Gui->update();
+  EXPECT_EQ(faultsOf(enterText().Gui.get(), [] { enterText().draw(); }), "") << "the name entry";
+
+  questContinue().setup();
+  questContinue().prepare(nullptr);
+  questContinue().alpha = 1;
+  for (const GuiObjectPtr& o : questContinue().Gui->_listaObiektow) o->_alpha = o->_dAlpha = 1;
+  questContinue().Gui->update();
+  EXPECT_EQ(faultsOf(questContinue().Gui.get(), [] { questContinue().draw(); }), "") << "the saved quest's scroll";
+
+  TProfile& p = currentProfile();
+  p.tryb = "QUEST";
+  mapa().setup();
+  for (const StagePtr& stage : levelManager().stages) {
+    SCOPED_TRACE("the map at stage " + std::to_string(stage->id));
+    p.stageID = stage->id;
+    p.levelID = 1;
+    mapa().prepare();
+    mapa().alpha = 1;
+    if (mapa().Gui)
+      for (const GuiObjectPtr& o : mapa().Gui->_listaObiektow) o->_alpha = o->_dAlpha = 1;
+    EXPECT_EQ(faultsOf(mapa().Gui.get(), [] { mapa().draw(); }), "");
+  }
+
+  for (const StagePtr& stage : levelManager().stages) {
+    SCOPED_TRACE("the table at stage " + std::to_string(stage->id));
+    p.stageID = stage->id;
+    p.levelID = stage->levelCount();
+    p.score = 9999999;
+    TMainGame& game = mainGame();
+    game.setLevel(stage->getLevel(p.levelID));
+    game.prepare();
+    game.level->score = 9999999;
+    game.level->driveN = 52;
+    game.level->driveMN = 7;
+    game.alpha = 1;
+    game.fade = 0;
+    EXPECT_EQ(faultsOf(game.Gui.get(), [&game] { game.draw(); }), "");
   }
 }
 
