@@ -103,12 +103,15 @@ TMainGame& busyTable(bool burst = true) {
   return game;
 }
 
-// The clock stands still, so the burst and captions stay as they are from frame to frame.
-// Measured: the table's update and its draw calls up to the hand-over to the renderer;
-// the renderer's rasterising and present run outside the timing. Time inside the
-// renderer's geometry calls is reported on its own, and game_ms is what is left.
+// The clock stands still, so the burst and captions stay as they are from frame to frame
+// (every frame is still handed to the renderer: the same frame is not skipped here).
+// Measured: the table's update, its draw calls and the hand-over of the frame to the
+// renderer at the flip; the renderer's rasterising and present run outside the timing.
+// Time inside the renderer's geometry calls is reported on its own, and game_ms is what
+// is left.
 void tableFrame(benchmark::State& state, bool burst) {
   TMainGame& game = busyTable(burst);
+  skipUnchangedFrames(false);
   unsigned calls = 0;
   const std::size_t particles = liveParticles().size();
   double updateMs = 0, rendererMs = 0, totalMs = 0;
@@ -118,14 +121,17 @@ void tableFrame(benchmark::State& state, bool burst) {
     const double updated = wallMillis();
     cls();
     game.draw();
-    const double frameMs = wallMillis() - start;
+    calls = drawCallsSinceFlip();
+    const double drawnMs = wallMillis() - start;
+    flip(0);
+    const double handOverMs = handOverMillisOfLastFlip();
+    const double frameMs = drawnMs + handOverMs;
     state.SetIterationTime(frameMs / 1000.0);
     totalMs += frameMs;
     updateMs += updated - start;
-    rendererMs += rendererQueueMillisSinceFlip();
-    calls = drawCallsSinceFlip();
-    flip(0);
+    rendererMs += handOverMs;
   }
+  skipUnchangedFrames(true);
   const double frames = static_cast<double>(state.iterations());
   state.counters["update_ms"] = updateMs / frames;
   // Inside the renderer: the software renderer's making a command of each quad handed over.

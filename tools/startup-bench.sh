@@ -41,7 +41,11 @@ Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 50); do DISPLAY="$display" xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
-# One run: prints "first menu rss anon" (milliseconds and MiB; "-" for a figure not told).
+# CPU time (user + system, in clock ticks) the process has used so far.
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }
+
+# One run: prints "first menu rss anon still" (milliseconds, MiB, and the share of a core
+# the logo took while it stood still, from 1.3 s to 2.1 s; "-" for a figure not told).
 # $1 video driver, $2 renderer, $3 clicks (0/1), $4 data folder.
 run_game() {
   local video="$1" renderer="$2" clicks="$3" data="$4" log="$work/run.log" clicker=""
@@ -54,9 +58,19 @@ run_game() {
     exec ./tarnwick
   ) 2>"$log" >/dev/null &
   local pid=$!
+  local still="-"
   if [ "$clicks" = 1 ]; then
     (while kill -0 "$pid" 2>/dev/null; do DISPLAY="$display" xdotool mousemove 640 512 click 1 2>/dev/null || true; sleep 0.15; done) &
     clicker=$!
+  else
+    # The logo stands still from its fade-in (about 0.5 s) to its fade-out (about 2.2 s);
+    # the content loads behind it until about 1 s.
+    sleep 1.3
+    local a b
+    a=$(cpu_ticks "$pid")
+    sleep 0.8
+    b=$(cpu_ticks "$pid")
+    still=$(awk -v a="$a" -v b="$b" -v hz="$(getconf CLK_TCK)" 'BEGIN {printf "%.0f", 100 * (b - a) / hz / 0.8}')
   fi
   for _ in $(seq 300); do
     grep -q "menu clickable" "$log" 2>/dev/null && break
@@ -71,7 +85,7 @@ run_game() {
   menu="$(sed -n 's/^start-up: menu clickable \([0-9]*\) ms.*/\1/p' "$log" | head -1)"
   rss="$(sed -n 's/^start-up: menu clickable .*resident \([0-9]*\) MiB.*/\1/p' "$log" | head -1)"
   anon="$(sed -n 's/^start-up: menu clickable .*anonymous \([0-9]*\) MiB.*/\1/p' "$log" | head -1)"
-  echo "${first:--} ${menu:--} ${rss:--} ${anon:--}"
+  echo "${first:--} ${menu:--} ${rss:--} ${anon:--} ${still}"
 }
 
 # The peer's start-up: milliseconds until a window of its own maps.
@@ -108,14 +122,20 @@ for ((i = 1; i <= runs; i++)); do
 done
 
 echo "Start-up of $game, median of $runs runs (load average $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) cores)"
-printf '%-34s %14s %16s %13s %14s\n' "configuration" "first picture" "menu clickable" "resident MiB" "anonymous MiB"
+printf '%-34s %14s %16s %13s %14s %16s\n' "configuration" "first picture" "menu clickable" "resident MiB" "anonymous MiB" "still logo CPU %"
 for c in "${configs[@]}"; do
   read -r video renderer clicks <<<"$c"
   f="$work/${video}-${renderer}-${clicks}.txt"
   name="$([ "$video" = offscreen ] && echo headless || echo Xvfb), $renderer$([ "$clicks" = 1 ] && echo ", clicking through" || true)"
-  printf '%-34s %11s ms %13s ms %13s %14s\n' "$name" "$(cut -d' ' -f1 "$f" | median)" "$(cut -d' ' -f2 "$f" | median)" \
-    "$(cut -d' ' -f3 "$f" | median)" "$(cut -d' ' -f4 "$f" | median)"
+  printf '%-34s %11s ms %13s ms %13s %14s %16s\n' "$name" "$(cut -d' ' -f1 "$f" | median)" "$(cut -d' ' -f2 "$f" | median)" \
+    "$(cut -d' ' -f3 "$f" | median)" "$(cut -d' ' -f4 "$f" | median)" "$(cut -d' ' -f5 "$f" | median)"
 done
+# What the screens' own timers add up to at 60 frames a second, with loading that costs
+# nothing: the logo (fade-in within its 2 s, fade-out 1/3 s), the loading screen's white
+# flash (1/3 s), the title's flash fading while its zoom runs (200 frames) and the menu
+# fading in to where it takes clicks (25 frames). Without clicks the menu should take
+# clicks within half a second of this.
+echo "designed timers without clicks: $(awk 'BEGIN {printf "%.0f", 2000 + 1000 / 3 + 1000 / 3 + 200 * 1000 / 60 + 25 * 1000 / 60}') ms"
 if [ -f "$work/peer.txt" ]; then
   peer="$(median <"$work/peer.txt")"
   echo "peer ($PEER_CMD): window mapped after $peer ms"

@@ -74,16 +74,40 @@ void TLoadingScreen::open() {
   Img = loadImage(root() + kDir + "loading.png");
   font = getFont(root() + "gfx/fonts/font.ttf", 28);
   txtLoading = str::trim(getText(loadTextFile(root() + "txt/#LANG#/loading.txt"), 1));
-  p = 0;
   shown = true;
 }
 
-template <class Load>
-void TLoadingScreen::item(const char* name, Load load) {
+void TLoadingScreen::item(const char* name, std::function<void()> load) { queue_.emplace_back(name, std::move(load)); }
+
+void TLoadingScreen::begin() {
+  if (!queue_.empty()) return;
+  times.clear();
+  p = 0;
+  next_ = 0;
+  PART1();
+  PART2();
+  PART3();
+  PART4();
+  PART5();
+}
+
+bool TLoadingScreen::loadNext() {
+  if (next_ >= queue_.size()) return false;
+  const auto& [name, load] = queue_[next_++];
   const Clock::time_point start = Clock::now();
   load();
   times.emplace_back(name, msSince(start));
   progress();
+  return true;
+}
+
+bool TLoadingScreen::loadAhead(double budgetMs) {
+  begin();
+  const Clock::time_point start = Clock::now();
+  do {
+    if (!loadNext()) return true;
+  } while (msSince(start) < budgetMs);
+  return next_ >= queue_.size();
 }
 
 void TLoadingScreen::progress() {
@@ -165,16 +189,9 @@ void TLoadingScreen::fadeUp() {
 }
 
 void TLoadingScreen::PART1() {
-  if (shown) drawNormal();  // the empty bar first
   // The game's frames for windows and bars that name no theme of their own.
   item("theme", [] { loadTheme("temat1", root() + "gfx/gui/window/temat1.txt"); });
-  item("sounds", [] {
-    globalSnd().setup();
-    // Of the music only the title's and the story's pieces, decoding beside the rest of
-    // the loading; the others when a level asks for them.
-    globalSnd().prefetchMusic(1);
-    globalSnd().prefetchMusic(7);
-  });
+  item("sounds", [] { globalSnd().setup(); });
   item("cards", [] { loadCardCatalogue(); });
   item("swords", [] { loadSwordCatalogue(); });
   item("tokens", [] { loadResourceCatalogue(); });
@@ -254,28 +271,31 @@ void TLoadingScreen::PART5() {
       profiles.createNewProfile2(named.empty() ? kDefaultPlayerName : named);
     }
   });
-  flushMouse();
-  flushKeys();
 }
 
 void TLoadingScreen::loadAll(bool onScreen) {
   const Clock::time_point start = Clock::now();
   const double windowMs = msSinceProcessStart();
-  times.clear();
-  p = 0;
+  begin();
+  const std::size_t loadedAhead = next_;
   if (onScreen) open();
   shown = onScreen;
+  if (shown) drawNormal();  // the bar as far as it has come
   const double firstFrameMs = msSinceProcessStart();
-  PART1();
-  PART2();
-  PART3();
-  PART4();
-  PART5();
+  while (loadNext()) {
+  }
+  queue_.clear();
+  next_ = 0;
+  flushMouse();
+  flushKeys();
   const double loadedMs = msSince(start);
   if (onScreen) fadeUp();
   shown = false;
   // Never shown again: its pictures go.
   back = Img = nullptr;
+  // Pictures of screens not shown yet wait as their sizes and masks, and come back from
+  // their files when first drawn.
+  releaseUndrawnPixels();
   // Loading leaves freed file buffers and decoding scratch scattered through the heap;
   // the pages they held go back to the system.
   malloc_trim(0);
@@ -294,9 +314,9 @@ void TLoadingScreen::loadAll(bool onScreen) {
   double itemsMs = 0;
   for (const auto& t : times) itemsMs += t.second;
   std::fprintf(stderr,
-               "start-up: window open %.0f ms, first frame %.0f ms, content %.0f ms (%.0f ms loading, the rest drawing the bar),"
-               " title %.0f ms after start; resident %.0f MiB\n",
-               windowMs, firstFrameMs, loadedMs, itemsMs, msSinceProcessStart(), residentMiB());
+               "start-up: loading screen %.0f ms, its first frame %.0f ms, %zu of %zu items loaded behind the logos,"
+               " the rest %.0f ms (%.0f ms loading in all), title %.0f ms after start; resident %.0f MiB\n",
+               windowMs, firstFrameMs, loadedAhead, times.size(), loadedMs, itemsMs, msSinceProcessStart(), residentMiB());
   std::fprintf(stderr, "slowest:");
   for (std::size_t i = 0; i < std::min<std::size_t>(6, slowest.size()); ++i)
     std::fprintf(stderr, " %s %.0f ms%s", slowest[i].first.c_str(), slowest[i].second, i + 1 < 6 ? "," : "");

@@ -5,6 +5,7 @@
 // the start-up can report its figures (TARNWICK_STARTUP_TIMES).
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,15 +43,25 @@ class TLoadingScreen : public TEkran {
   void PART5();
   void fadeUp();
   void progress();
-  // Every stage in order: shown on screen and ending in the white flash, or quietly.
+  // Loads ahead while something else is on screen (the logos): at least one item, then
+  // more until budgetMs have passed. True once everything is loaded.
+  bool loadAhead(double budgetMs);
+  // Every stage in order, or what loading ahead left of them: shown on screen and ending
+  // in the white flash, or quietly.
   void loadAll(bool onScreen);
 
  private:
   std::chrono::steady_clock::time_point lastFrame_;  // when the last frame was shown
   double lastFrameCostMs_ = 0;                         // and how long it took to draw
-  // Runs one item, keeps its time, and moves the bar on.
-  template <class Load>
-  void item(const char* name, Load load);
+  // The stages' items in order, and the next to load; empty when no loading is under way.
+  std::vector<std::pair<const char*, std::function<void()>>> queue_;
+  std::size_t next_ = 0;
+  // Queues one item of a stage.
+  void item(const char* name, std::function<void()> load);
+  // Queues every stage's items, unless a loading is under way already.
+  void begin();
+  // Runs the next item, keeps its time, and moves the bar on; false when none is left.
+  bool loadNext();
 };
 
 TLoadingScreen& loadingScreen();

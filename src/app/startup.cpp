@@ -66,6 +66,9 @@ namespace {
 // How the team's launcher and its web pages name this game.
 constexpr const char* kLauncherAppId = "tarnwick";
 
+// How long the loading may hold a standing logo between two of its frames.
+constexpr double kLoadAheadMs = 40;
+
 // Left in the data folder when moving the old folder's files failed; the next start
 // tries again.
 constexpr const char* kMigrationMarker = "/.migration-pending";
@@ -230,7 +233,9 @@ void initialise() {
     flushMouse();
     if (TMouse* mouse = gMouse()) mouse->update();
     branding().setup();
-    branding().mainLoop();
+    // The content loads while the logos stand: an item between two frames while one fades,
+    // a few while it stands still (a click to skip it waits at most that long).
+    branding().mainLoop([](bool still) { loadingScreen().loadAhead(still ? kLoadAheadMs : 0); });
   }
   loadingScreen().loadAll(true);
 }

@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 
+#include "engine/image.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -43,6 +45,10 @@ void noteStartupMoment(const char* moment) {
   if (!on) return;
   static std::set<std::string> told;
   if (!told.insert(moment).second) return;
-  std::fprintf(stderr, "start-up: %s %.0f ms after start; resident %.0f MiB, anonymous %.0f MiB\n", moment,
-               msSinceProcessStart(), residentMiB(), anonymousMiB());
+  const TPictureMemory pictures = pictureMemory();
+  std::fprintf(stderr,
+               "start-up: %s %.0f ms after start; resident %.0f MiB, anonymous %.0f MiB (pictures: %.1f MiB in"
+               " textures, %.1f MiB of pixels kept)\n",
+               moment, msSinceProcessStart(), residentMiB(), anonymousMiB(), pictures.textures / 1048576.0,
+               pictures.pixels / 1048576.0);
 }

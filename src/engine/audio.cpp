@@ -24,10 +24,13 @@ constexpr std::size_t kMaxVoices = 64;
 constexpr float kMinRate = 1.0f / 64.0f;
 constexpr float kMaxRate = 64.0f;
 
+struct Stream;
+
 struct Voice {
   ALuint source = 0;
   unsigned long long ticket = 0;  // order of the last start; also proves who holds it
   bool owned = false;             // a live channel holds it
+  std::shared_ptr<Stream> stream;  // while it plays a streamed sound
 };
 
 struct AudioState {
@@ -57,12 +60,15 @@ ALint sourceState(ALuint source) {
   return state;
 }
 
+bool streamDone(Voice& v);
+
 // The oldest voice nobody is using, a new one while the pool is below its bound, or -1.
 int acquireVoice() {
   AudioState& a = audio();
   int best = -1;
   for (std::size_t i = 0; i < a.voices.size(); ++i) {
-    const Voice& v = a.voices[i];
+    Voice& v = a.voices[i];
+    if (!streamDone(v)) continue;  // a stream that ran dry for a moment is still playing
     const ALint state = sourceState(v.source);
     // A cued voice waits in the initial state, so that state is only free when unowned.
     const bool finished = state == AL_STOPPED || (state == AL_INITIAL && !v.owned);
@@ -163,7 +169,145 @@ DecodedSoundPtr loadFailed(const std::string& path, const char* why) {
   return nullptr;
 }
 
+// ---- streaming ----
+
+// A streamed voice holds this many buffers of half a second each: two seconds of music
+// ahead of what is heard.
+constexpr int kStreamBuffers = 4;
+constexpr long kStreamChunkMs = 500;
+std::uint64_t g_streamedFrames = 0;
+
+const ov_callbacks kMemoryCallbacks{memRead, memSeek, nullptr, memTell};
+
+struct Stream {
+  std::shared_ptr<const std::vector<unsigned char>> bytes;
+  MemoryFile file{nullptr};
+  OggVorbis_File vf{};
+  bool open = false;
+  bool loop = false;
+  bool ended = false;  // the decoder has given its last samples (never, for a loop)
+  int channels = 0;
+  long rate = 0;
+  ALuint buffers[kStreamBuffers] = {};
+  bool haveBuffers = false;
+  std::vector<std::int16_t> chunk;
+
+  Stream() = default;
+  Stream(const Stream&) = delete;
+  Stream& operator=(const Stream&) = delete;
+  ~Stream() {
+    if (open) ov_clear(&vf);
+    if (haveBuffers) alDeleteBuffers(kStreamBuffers, buffers);
+  }
+};
+
+// Decodes the next stretch into `buffer` and queues it on the source; false when the
+// sound has nothing more to give.
+bool feed(Stream& st, ALuint source, ALuint buffer) {
+  if (st.ended) return false;
+  const std::size_t want = static_cast<std::size_t>(st.rate * kStreamChunkMs / 1000) * static_cast<std::size_t>(st.channels);
+  st.chunk.resize(want);
+  std::size_t have = 0;
+  int emptyWraps = 0;  // a loop that gives nothing at all must not spin
+  constexpr int kBigEndian = std::endian::native == std::endian::big ? 1 : 0;
+  while (have < want) {
+    int link = 0;
+    const long got = ov_read(&st.vf, reinterpret_cast<char*>(st.chunk.data() + have),
+                             static_cast<int>((want - have) * sizeof(std::int16_t)), kBigEndian, 2, 1, &link);
+    if (got == OV_HOLE) continue;
+    if (got < 0) {  // damaged further on: it ends here
+      st.ended = true;
+      break;
+    }
+    if (got == 0) {
+      if (!st.loop || ++emptyWraps > 1 || ov_pcm_seek(&st.vf, 0) != 0) {
+        st.ended = true;
+        break;
+      }
+      continue;
+    }
+    const vorbis_info* now = ov_info(&st.vf, link);
+    if (!now || now->channels != st.channels || now->rate != st.rate) {
+      st.ended = true;
+      break;
+    }
+    emptyWraps = 0;
+    have += static_cast<std::size_t>(got) / sizeof(std::int16_t);
+  }
+  if (have == 0) return false;
+  g_streamedFrames += have / static_cast<std::size_t>(st.channels);
+  const ALenum format = st.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+  alBufferData(buffer, format, st.chunk.data(), static_cast<ALsizei>(have * sizeof(std::int16_t)),
+               static_cast<ALsizei>(st.rate));
+  alSourceQueueBuffers(source, 1, &buffer);
+  return true;
+}
+
+// Stops the voice and lets its stream go (its buffers leave the source first).
+void releaseStream(Voice& v) {
+  if (!v.stream) return;
+  alSourceStop(v.source);
+  alSourcei(v.source, AL_BUFFER, 0);
+  v.stream.reset();
+}
+
+// Starts decoding a streamed sound onto the voice, its buffers filled and queued.
+bool startStream(Voice& v, const std::shared_ptr<const std::vector<unsigned char>>& bytes, bool loop) {
+  releaseStream(v);
+  auto st = std::make_shared<Stream>();
+  st->bytes = bytes;
+  st->file = MemoryFile{st->bytes.get()};
+  st->loop = loop;
+  if (ov_open_callbacks(&st->file, &st->vf, nullptr, 0, kMemoryCallbacks) < 0) return false;
+  st->open = true;
+  const vorbis_info* info = ov_info(&st->vf, -1);
+  if (!info) return false;
+  st->channels = info->channels;
+  st->rate = info->rate;
+  alGetError();
+  alGenBuffers(kStreamBuffers, st->buffers);
+  if (alGetError() != AL_NO_ERROR) return false;
+  st->haveBuffers = true;
+  for (const ALuint buffer : st->buffers)
+    if (!feed(*st, v.source, buffer)) break;
+  v.stream = std::move(st);
+  return true;
+}
+
+// Refills what the voice has played and starts it again when it ran dry.
+void pump(Voice& v) {
+  Stream& st = *v.stream;
+  ALint processed = 0;
+  alGetSourcei(v.source, AL_BUFFERS_PROCESSED, &processed);
+  for (; processed > 0; --processed) {
+    ALuint buffer = 0;
+    alSourceUnqueueBuffers(v.source, 1, &buffer);
+    feed(st, v.source, buffer);
+  }
+  if (sourceState(v.source) != AL_STOPPED) return;
+  ALint queued = 0;
+  alGetSourcei(v.source, AL_BUFFERS_QUEUED, &queued);
+  if (queued > 0) alSourcePlay(v.source);  // ran dry during a long frame: on again
+}
+
+// True when the voice plays no stream, or its stream has played to its end (then it is let go).
+bool streamDone(Voice& v) {
+  if (!v.stream) return true;
+  if (!v.stream->ended || sourceState(v.source) != AL_STOPPED) return false;
+  releaseStream(v);
+  return true;
+}
+
 }  // namespace
+
+std::uint64_t streamedFramesDecoded() { return g_streamedFrames; }
+
+void updateAudio() {
+  AudioState& a = audio();
+  if (!a.context) return;
+  for (Voice& v : a.voices)
+    if (v.stream && !streamDone(v)) pump(v);
+}
 
 class TDecodedSound {
  public:
@@ -210,6 +354,7 @@ void closeAudio() {
   AudioState& a = audio();
   if (a.context) {
     for (Voice& v : a.voices) {
+      releaseStream(v);
       alSourceStop(v.source);
       alSourcei(v.source, AL_BUFFER, 0);
       alDeleteSources(1, &v.source);
@@ -237,7 +382,48 @@ ChannelPtr allocChannel() { return std::make_shared<TChannel>(); }
 
 // ---- TSound ----
 
-SoundPtr TSound::load(const std::string& path, int flags) { return load(decodeSoundFile(path), flags); }
+SoundPtr TSound::load(const std::string& path, int flags) {
+  if (!(flags & SOUND_STREAM)) return load(decodeSoundFile(path), flags);
+  // Streamed: the file stays compressed; its format and length are read now, and its
+  // first stretch decoded, so a file that cannot play is refused here as a whole one is.
+  const auto refused = [&](const char* why) {
+    loadFailed(path, why);
+    return SoundPtr();
+  };
+  auto bytes = std::make_shared<std::vector<unsigned char>>();
+  if (fileType(path) == 0) return refused("no such file");
+  if (!readFileBytes(path, *bytes)) return refused("cannot read the file");
+  if (bytes->empty()) return refused("the file is empty");
+  MemoryFile file{bytes.get()};
+  OggVorbis_File vf;
+  if (ov_open_callbacks(&file, &vf, nullptr, 0, kMemoryCallbacks) < 0) return refused("not an Ogg Vorbis file");
+  const char* problem = nullptr;
+  const vorbis_info* info = ov_info(&vf, -1);
+  const ogg_int64_t total = ov_pcm_total(&vf, -1);
+  long lengthMs = 0;
+  if (!info || info->channels < 1 || info->channels > 2 || info->rate <= 0) {
+    problem = "only mono and stereo sounds are supported";
+  } else if (total <= 0) {
+    problem = "no audio in the file";
+  } else {
+    lengthMs = static_cast<long>(total * 1000 / info->rate);
+    std::int16_t first[4096];
+    int link = 0;
+    long got = 0;
+    do {
+      got = ov_read(&vf, reinterpret_cast<char*>(first), sizeof first, 0, 2, 1, &link);
+    } while (got == OV_HOLE);
+    if (got < 0) problem = "corrupt audio data";
+    else if (got == 0) problem = "no audio in the file";
+  }
+  ov_clear(&vf);
+  if (problem) return refused(problem);
+  SoundPtr sound(new TSound());
+  sound->flags_ = flags;
+  sound->lengthMs_ = static_cast<int>(lengthMs);
+  sound->compressed_ = std::move(bytes);
+  return sound;
+}
 
 SoundPtr TSound::load(const DecodedSoundPtr& decoded, int flags) {
   if (!decoded) return nullptr;
@@ -272,8 +458,12 @@ SoundPtr TSound::load(const DecodedSoundPtr& decoded, int flags) {
 }
 
 TSound::~TSound() {
-  if (!buffer_) return;
   AudioState& a = audio();
+  if (compressed_) {
+    for (Voice& v : a.voices)
+      if (v.stream && v.stream->bytes == compressed_) releaseStream(v);
+  }
+  if (!buffer_) return;
   // The device cannot free a buffer that a voice still holds.
   for (const Voice& v : a.voices) {
     ALint held = 0;
@@ -303,8 +493,12 @@ TChannel::~TChannel() {
   if (!ownsVoice()) return;
   Voice& v = audio().voices[voice_];
   v.owned = false;
-  // A playing sound finishes on its own; a paused or cued one would wait forever.
-  if (sourceState(v.source) != AL_PLAYING) alSourceStop(v.source);
+  // A playing sound finishes on its own (a stream is fed until it ends, and one that ran
+  // dry for a moment starts again); a paused or cued one would wait forever.
+  const ALint state = sourceState(v.source);
+  if (state == AL_PLAYING || (state == AL_STOPPED && !streamDone(v))) return;
+  releaseStream(v);
+  alSourceStop(v.source);
 }
 
 bool TChannel::ownsVoice() const {
@@ -316,18 +510,29 @@ bool TChannel::ownsVoice() const {
 void TChannel::begin(const TSound& sound, bool paused) {
   stop();
   AudioState& a = audio();
-  if (sound.buffer_ && a.context) {
+  if ((sound.buffer_ || sound.compressed_) && a.context) {
     silent_ = false;
     if (!ownsVoice()) voice_ = acquireVoice();
     if (voice_ < 0) return;  // every voice is busy: this sound is dropped
     Voice& v = a.voices[voice_];
     v.owned = true;
     v.ticket = ticket_ = a.nextTicket++;
+    releaseStream(v);
     alSourceStop(v.source);
     alSourcei(v.source, AL_BUFFER, static_cast<ALint>(sound.buffer_));
-    alSourcei(v.source, AL_LOOPING, sound.looping() ? AL_TRUE : AL_FALSE);
     // Back to the initial state: a cued voice waits there until setPaused(false).
     alSourceRewind(v.source);
+    if (sound.compressed_) {
+      alSourcei(v.source, AL_LOOPING, AL_FALSE);  // the stream loops by decoding on
+      if (!startStream(v, sound.compressed_, sound.looping())) {
+        releaseStream(v);
+        v.owned = false;
+        voice_ = -1;
+        return;
+      }
+    } else {
+      alSourcei(v.source, AL_LOOPING, sound.looping() ? AL_TRUE : AL_FALSE);
+    }
     applySettings();
     paused_ = paused;
     if (!paused) alSourcePlay(v.source);
@@ -343,7 +548,11 @@ void TChannel::begin(const TSound& sound, bool paused) {
 }
 
 void TChannel::stop() {
-  if (ownsVoice()) alSourceStop(audio().voices[voice_].source);
+  if (ownsVoice()) {
+    Voice& v = audio().voices[voice_];
+    releaseStream(v);
+    alSourceStop(v.source);
+  }
   silentStopped_ = true;
   paused_ = false;
 }
@@ -395,7 +604,10 @@ bool TChannel::playing() {
     return !silentStopped_;
   }
   if (!ownsVoice()) return false;
-  const ALint state = sourceState(audio().voices[voice_].source);
+  Voice& v = audio().voices[voice_];
+  // A stream that ran dry for a moment plays on at the next update.
+  if (!streamDone(v)) return true;
+  const ALint state = sourceState(v.source);
   return state == AL_PLAYING || state == AL_PAUSED || state == AL_INITIAL;
 }
 

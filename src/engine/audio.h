@@ -1,12 +1,15 @@
 #pragma once
-// Sounds and the channels they play on. Sounds are whole Ogg Vorbis files decoded into
-// memory; channels are the voices that play them. Audio opens by itself on first use.
+// Sounds and the channels they play on. Sounds are Ogg Vorbis files decoded whole into
+// memory, or (long music) streamed: decoded a little ahead of where they play; channels
+// are the voices that play them. Audio opens by itself on first use.
 // A machine without a sound device plays silently: sounds still load and channels
 // still report playing for as long as the sound would last, so the game behaves the
 // same with or without speakers.
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TChannel;
 class TSound;
@@ -23,7 +26,8 @@ DecodedSoundPtr decodeSoundFile(const std::string& path);
 
 // Sound load flags.
 enum SoundFlags : int {
-  SOUND_LOOP = 1,  // plays until stopped
+  SOUND_LOOP = 1,    // plays until stopped
+  SOUND_STREAM = 2,  // kept compressed and decoded a little ahead of the voice (long music)
 };
 
 // Opens the sound device when it is not open yet; false when the game runs silently.
@@ -40,6 +44,13 @@ void forceNoAudioDevice(bool force);
 
 // A fresh channel that plays nothing yet.
 ChannelPtr allocChannel();
+
+// Decodes the next stretch of every streamed sound that is playing and starts again one
+// that ran dry. Call once a frame; a stream holds a few seconds ahead, so a long frame
+// costs nothing, and a stall longer than that only leaves a gap.
+void updateAudio();
+// Sample frames the streams have decoded so far (tests: a stream is fed as it plays).
+std::uint64_t streamedFramesDecoded();
 
 class TSound {
  public:
@@ -71,6 +82,8 @@ class TSound {
   int flags_ = 0;
   int lengthMs_ = 0;
   unsigned buffer_ = 0;  // device buffer; 0 when the sound plays silently
+  // A streamed sound: its file's bytes, shared with the voices that decode them.
+  std::shared_ptr<const std::vector<unsigned char>> compressed_;
 };
 
 // One voice. A channel keeps its volume, pan, depth and rate from sound to sound.

@@ -1,4 +1,4 @@
-// Pixel-exact collision on the CPU pixmaps: each virtual pixel centre inside both quads'
+// Pixel-exact collision on the pictures' opaque pixels: each virtual pixel centre inside both quads'
 // bounds is mapped back into both images with the inverse transform.
 
 #include <array>
@@ -27,8 +27,7 @@ struct CollisionQuad {
     const float u = inv_ix * dx + inv_iy * dy + hx;
     const float v = inv_jx * dx + inv_jy * dy + hy;
     if (!(u >= 0 && v >= 0 && u < image->width && v < image->height)) return false;
-    const TPixmap& pixmap = image->pixmaps[static_cast<size_t>(frame)];
-    return pixmap.at(static_cast<int>(u), static_cast<int>(v))[3] != 0;
+    return image->opaqueAt(frame, static_cast<int>(u), static_cast<int>(v));
   }
 };
 

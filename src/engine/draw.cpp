@@ -22,6 +22,7 @@ SDL_Window* g_window = nullptr;
 SDL_Renderer* g_renderer = nullptr;
 unsigned g_generation = 1;
 bool g_vsync = false;
+void (*g_finishFrame)() = nullptr;  // see createWindowAndRenderer
 int g_hertz = 60;
 long long g_lastFlip = 0;
 std::vector<TDrawnText>* g_textLog = nullptr;  // see recordDrawnTexts
@@ -45,26 +46,6 @@ void updateTransform() {
   g_context.tform_iy = -s * g_context.tform_scale_y;
   g_context.tform_jx = s * g_context.tform_scale_x;
   g_context.tform_jy = c * g_context.tform_scale_y;
-}
-
-void applyClip() {
-  const TGraphicsContext& c = g_context;
-  const float kx = scaleX(), ky = scaleY();
-  if (c.viewport_x == g_clip.x && c.viewport_y == g_clip.y && c.viewport_w == g_clip.w &&
-      c.viewport_h == g_clip.h && kx == g_clip.kx && ky == g_clip.ky)
-    return;
-  flushQuadBatch();  // what is queued was drawn under the old clip
-  g_clip = {c.viewport_x, c.viewport_y, c.viewport_w, c.viewport_h, kx, ky};
-  const int x0 = static_cast<int>(std::lround(c.viewport_x * kx));
-  const int y0 = static_cast<int>(std::lround(c.viewport_y * ky));
-  const int x1 = static_cast<int>(std::lround((c.viewport_x + c.viewport_w) * kx));
-  const int y1 = static_cast<int>(std::lround((c.viewport_y + c.viewport_h) * ky));
-  if (x0 <= 0 && y0 <= 0 && x1 >= c.g_width && y1 >= c.g_height) {
-    SDL_RenderSetClipRect(g_renderer, nullptr);
-    return;
-  }
-  SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-  SDL_RenderSetClipRect(g_renderer, &rect);
 }
 
 SDL_BlendMode sdlBlend(int mode) {
@@ -102,17 +83,58 @@ SDL_FPoint project(float x, float y, float u, float v) {
 
 // Geometry submissions (quad batches, fans, clears) since the last flip, and in the last frame.
 unsigned g_drawCalls = 0, g_lastFrameDrawCalls = 0;
-// Performance-counter ticks spent inside the renderer's geometry calls since the last flip.
-Uint64 g_rendererTicks = 0;
+// The frame's drawing is kept until the flip and handed to the renderer there. A frame
+// drawn exactly as the one before it (a logo, a board waiting for a click) is then not
+// drawn again: a still screen costs next to nothing instead of a full redraw at the
+// display's rate. Anything that changes or reads what the renderer holds hands the
+// frame's drawing over first (flushQuadBatch), and that frame is always shown.
+struct TFrameCommand {
+  enum Kind : std::uint8_t { kGeometry, kClear, kClip };
+  Kind kind = kGeometry;
+  bool clipOn = false;  // kClip: a rectangle, otherwise the whole output
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  SDL_Texture* texture = nullptr;
+  SDL_Rect clip{};
+  SDL_Color color{};  // kClear
+  // kGeometry: vertices in the frame's list; without indices of its own, a run of quads.
+  std::uint32_t firstVertex = 0, vertices = 0, firstIndex = 0, indices = 0;
+};
 
-// Runs one of the renderer's geometry calls and counts it with the time it took.
-template <typename Call>
-void submit(Call call) {
-  const Uint64 start = SDL_GetPerformanceCounter();
-  call();
-  g_rendererTicks += SDL_GetPerformanceCounter() - start;
-  ++g_drawCalls;
+bool sameCommand(const TFrameCommand& a, const TFrameCommand& b) {
+  return a.kind == b.kind && a.clipOn == b.clipOn && a.blend == b.blend && a.texture == b.texture &&
+         a.clip.x == b.clip.x && a.clip.y == b.clip.y && a.clip.w == b.clip.w && a.clip.h == b.clip.h &&
+         a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b &&
+         a.color.a == b.color.a && a.firstVertex == b.firstVertex && a.vertices == b.vertices &&
+         a.firstIndex == b.firstIndex && a.indices == b.indices;
 }
+
+struct TFrameRecord {
+  std::vector<TFrameCommand> commands;
+  std::vector<SDL_Vertex> verts;
+  std::vector<int> indices;
+  // What the pictures' pixels and the output were when it was drawn.
+  unsigned textureEpoch = 0, generation = 0;
+  int width = 0, height = 0;
+  bool valid = false;  // a whole frame that reached the screen (or equals one that did)
+  std::size_t handedOver = 0;  // commands already given to the renderer
+
+  void clear() {
+    commands.clear();
+    verts.clear();
+    indices.clear();
+    valid = false;
+    handedOver = 0;
+  }
+};
+TFrameRecord g_frames[2];
+TFrameRecord* g_frame = &g_frames[0];     // being drawn
+TFrameRecord* g_previous = &g_frames[1];  // the last one shown
+// Textures made or destroyed: pictures' pixels that a frame's texture pointers stand for.
+unsigned g_textureEpoch = 1;
+bool g_forcePresent = true;
+bool g_skipUnchanged = true;
+unsigned long long g_framesShown = 0, g_framesSkipped = 0;
+Uint64 g_handOverTicks = 0, g_lastHandOverTicks = 0;
 
 // Consecutive pictures from one texture with one blend mode reach the renderer as one
 // submission: a busy table draws thousands of particles and glyphs a frame, and the
@@ -120,12 +142,109 @@ void submit(Call call) {
 struct TQuadBatch {
   SDL_Texture* texture = nullptr;
   SDL_BlendMode blend = SDL_BLENDMODE_NONE;
-  std::size_t quads = 0;  // queued; the buffers below only ever grow
-  std::vector<SDL_Vertex> verts;
-  // Always 0 1 2 0 2 3 for each quad's four corners: written once, when the buffer grows.
-  std::vector<int> indices;
+  std::size_t firstVertex = 0;
+  std::size_t quads = 0;
 };
 TQuadBatch g_batch;
+// Always 0 1 2 0 2 3 for each quad's four corners: written once, when a run grows past it.
+std::vector<int> g_quadIndices;
+
+void record(const TFrameCommand& command) {
+  g_frame->commands.push_back(command);
+  ++g_drawCalls;
+}
+
+// Ends the run of quads in progress: it becomes one of the frame's commands.
+void closeBatch() {
+  if (g_batch.quads == 0) return;
+  if (g_batch.texture) {
+    TFrameCommand command;
+    command.kind = TFrameCommand::kGeometry;
+    command.texture = g_batch.texture;
+    command.blend = g_batch.blend;
+    command.firstVertex = static_cast<std::uint32_t>(g_batch.firstVertex);
+    command.vertices = static_cast<std::uint32_t>(g_batch.quads * 4);
+    record(command);
+    if (g_quadIndices.size() < g_batch.quads * 6) {
+      const std::size_t had = g_quadIndices.size() / 6;
+      g_quadIndices.resize(g_batch.quads * 6);
+      for (std::size_t q = had; q < g_batch.quads; ++q) {
+        int* index = g_quadIndices.data() + q * 6;
+        const int base = static_cast<int>(q * 4);
+        for (const int i : {0, 1, 2, 0, 2, 3}) *index++ = base + i;
+      }
+    }
+  } else {
+    g_frame->verts.resize(g_batch.firstVertex);
+  }
+  g_batch = TQuadBatch{};
+}
+
+// Gives the renderer the frame's commands it has not had yet.
+void handOver(TFrameRecord& frame) {
+  const Uint64 start = SDL_GetPerformanceCounter();
+  for (; frame.handedOver < frame.commands.size(); ++frame.handedOver) {
+    const TFrameCommand& c = frame.commands[frame.handedOver];
+    switch (c.kind) {
+      case TFrameCommand::kClip: SDL_RenderSetClipRect(g_renderer, c.clipOn ? &c.clip : nullptr); break;
+      case TFrameCommand::kClear:
+        SDL_SetRenderDrawBlendMode(g_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(g_renderer, c.color.r, c.color.g, c.color.b, 255);
+        SDL_RenderFillRect(g_renderer, nullptr);
+        break;
+      case TFrameCommand::kGeometry: {
+        const SDL_Vertex* verts = frame.verts.data() + c.firstVertex;
+        if (c.texture) SDL_SetTextureBlendMode(c.texture, c.blend);
+        else SDL_SetRenderDrawBlendMode(g_renderer, c.blend);
+        if (c.indices > 0)
+          SDL_RenderGeometry(g_renderer, c.texture, verts, static_cast<int>(c.vertices),
+                             frame.indices.data() + c.firstIndex, static_cast<int>(c.indices));
+        else
+          SDL_RenderGeometry(g_renderer, c.texture, verts, static_cast<int>(c.vertices), g_quadIndices.data(),
+                             static_cast<int>(c.vertices / 4 * 6));
+        break;
+      }
+    }
+  }
+  g_handOverTicks += SDL_GetPerformanceCounter() - start;
+}
+
+// The frame draws exactly what the last frame shown drew, with the same pictures.
+bool sameAsLastShown(const TFrameRecord& frame) {
+  const TFrameRecord& last = *g_previous;
+  if (!last.valid || frame.handedOver != 0 || frame.textureEpoch != last.textureEpoch ||
+      frame.generation != last.generation || frame.width != last.width || frame.height != last.height ||
+      frame.commands.size() != last.commands.size() || frame.verts.size() != last.verts.size() ||
+      frame.indices.size() != last.indices.size())
+    return false;
+  for (std::size_t i = 0; i < frame.commands.size(); ++i)
+    if (!sameCommand(frame.commands[i], last.commands[i])) return false;
+  // Vertices are written whole (no padding), so their bytes compare.
+  static_assert(sizeof(SDL_Vertex) == 2 * sizeof(SDL_FPoint) + sizeof(SDL_Color));
+  return std::memcmp(frame.verts.data(), last.verts.data(), frame.verts.size() * sizeof(SDL_Vertex)) == 0 &&
+         std::memcmp(frame.indices.data(), last.indices.data(), frame.indices.size() * sizeof(int)) == 0;
+}
+
+void applyClip() {
+  const TGraphicsContext& c = g_context;
+  const float kx = scaleX(), ky = scaleY();
+  if (c.viewport_x == g_clip.x && c.viewport_y == g_clip.y && c.viewport_w == g_clip.w &&
+      c.viewport_h == g_clip.h && kx == g_clip.kx && ky == g_clip.ky)
+    return;
+  closeBatch();  // what is queued was drawn under the old clip
+  g_clip = {c.viewport_x, c.viewport_y, c.viewport_w, c.viewport_h, kx, ky};
+  const int x0 = static_cast<int>(std::lround(c.viewport_x * kx));
+  const int y0 = static_cast<int>(std::lround(c.viewport_y * ky));
+  const int x1 = static_cast<int>(std::lround((c.viewport_x + c.viewport_w) * kx));
+  const int y1 = static_cast<int>(std::lround((c.viewport_y + c.viewport_h) * ky));
+  TFrameCommand command;
+  command.kind = TFrameCommand::kClip;
+  if (!(x0 <= 0 && y0 <= 0 && x1 >= c.g_width && y1 >= c.g_height)) {
+    command.clipOn = true;
+    command.clip = SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  }
+  record(command);
+}
 
 bool readyToDraw() {
   if (!g_renderer) return false;
@@ -137,24 +256,15 @@ bool readyToDraw() {
 // Makes room for count more quads in the batch of a texture and blend mode; answers the
 // index of the first new vertex.
 std::size_t growQuadBatch(SDL_Texture* texture, SDL_BlendMode blend, std::size_t count) {
-  if (texture != g_batch.texture || blend != g_batch.blend) {
-    flushQuadBatch();
+  if (texture != g_batch.texture || blend != g_batch.blend || g_batch.quads == 0) {
+    closeBatch();
     g_batch.texture = texture;
     g_batch.blend = blend;
+    g_batch.firstVertex = g_frame->verts.size();
   }
-  const std::size_t first = g_batch.quads * 4;
+  const std::size_t first = g_frame->verts.size();
   g_batch.quads += count;
-  if (g_batch.quads * 4 > g_batch.verts.size()) {
-    const std::size_t had = g_batch.verts.size() / 4;
-    const std::size_t room = std::max(g_batch.quads, 2 * had);
-    g_batch.verts.resize(room * 4);
-    g_batch.indices.resize(room * 6);
-    for (std::size_t q = had; q < room; ++q) {
-      int* index = g_batch.indices.data() + q * 6;
-      const int base = static_cast<int>(q * 4);
-      for (const int i : {0, 1, 2, 0, 2, 3}) *index++ = base + i;
-    }
-  }
+  g_frame->verts.resize(first + count * 4);
   return first;
 }
 
@@ -163,7 +273,7 @@ std::size_t growQuadBatch(SDL_Texture* texture, SDL_BlendMode blend, std::size_t
 // first of the batch; (kx, ky) scale virtual pixels to window pixels.
 void writeQuad(std::size_t first, SDL_Color color, float bx, float by, float kx, float ky,
                float u0, float v0, float u1, float v1, float ix, float iy, float jx, float jy) {
-  SDL_Vertex* v = g_batch.verts.data() + first;
+  SDL_Vertex* v = g_frame->verts.data() + first;
   const float us[4] = {u0, u1, u1, u0};
   const float vs[4] = {v0, v0, v1, v1};
   const float tx[4] = {0, 1, 1, 0};
@@ -195,26 +305,24 @@ void drawTexturedQuad(SDL_Texture* texture, float x, float y, float u0, float v0
 // Untextured polygon, given as a fan of image-space points around the first one.
 void drawFan(float x, float y, const float* us, const float* vs, int count) {
   if (count < 3) return;
-  flushQuadBatch();
+  closeBatch();
   const SDL_Color color = vertexColor();
-  SDL_SetRenderDrawBlendMode(g_renderer, sdlBlend(g_context.blend_mode));
-  std::vector<SDL_Vertex> verts(static_cast<size_t>(count));
-  for (int i = 0; i < count; ++i) {
-    verts[static_cast<size_t>(i)].position = project(x, y, us[i], vs[i]);
-    verts[static_cast<size_t>(i)].color = color;
-    verts[static_cast<size_t>(i)].tex_coord = SDL_FPoint{0, 0};
-  }
-  std::vector<int> indices;
-  indices.reserve(static_cast<size_t>(count - 2) * 3);
+  TFrameRecord& frame = *g_frame;
+  TFrameCommand command;
+  command.kind = TFrameCommand::kGeometry;
+  command.blend = sdlBlend(g_context.blend_mode);
+  command.firstVertex = static_cast<std::uint32_t>(frame.verts.size());
+  command.vertices = static_cast<std::uint32_t>(count);
+  command.firstIndex = static_cast<std::uint32_t>(frame.indices.size());
+  command.indices = static_cast<std::uint32_t>((count - 2) * 3);
+  for (int i = 0; i < count; ++i)
+    frame.verts.push_back(SDL_Vertex{project(x, y, us[i], vs[i]), color, SDL_FPoint{0, 0}});
   for (int i = 1; i + 1 < count; ++i) {
-    indices.push_back(0);
-    indices.push_back(i);
-    indices.push_back(i + 1);
+    frame.indices.push_back(0);
+    frame.indices.push_back(i);
+    frame.indices.push_back(i + 1);
   }
-  submit([&] {
-    SDL_RenderGeometry(g_renderer, nullptr, verts.data(), count, indices.data(),
-                       static_cast<int>(indices.size()));
-  });
+  record(command);
 }
 
 void resetContext() {
@@ -266,18 +374,13 @@ SDL_Window* engineWindow() { return g_window; }
 unsigned rendererGeneration() { return g_generation; }
 
 void flushQuadBatch() {
-  if (g_batch.quads == 0) return;
-  if (g_renderer && g_batch.texture) {
-    SDL_SetTextureBlendMode(g_batch.texture, g_batch.blend);
-    submit([] {
-      SDL_RenderGeometry(g_renderer, g_batch.texture, g_batch.verts.data(),
-                         static_cast<int>(g_batch.quads * 4), g_batch.indices.data(),
-                         static_cast<int>(g_batch.quads * 6));
-    });
-  }
-  g_batch.quads = 0;
-  g_batch.texture = nullptr;
+  closeBatch();
+  if (g_renderer) handOver(*g_frame);
 }
+
+void noteTexturesChanged() { ++g_textureEpoch; }
+
+void presentAgain() { g_forcePresent = true; }
 
 // Display --------------------------------------------------------------------------------
 
@@ -315,8 +418,13 @@ bool createWindowAndRenderer(int width, int height, bool fullscreen) {
     return false;
   }
   SDL_RendererInfo info;
-  g_vsync = SDL_GetRendererInfo(g_renderer, &info) == 0 &&
-            (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  const bool known = SDL_GetRendererInfo(g_renderer, &info) == 0;
+  g_vsync = known && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  // Without a screen nothing is ever swapped: an OpenGL driver then queues frame upon
+  // frame (some 100 MiB a second), so each frame is waited for.
+  g_finishFrame = nullptr;
+  if (known && headlessVideo() && std::strncmp(info.name, "opengl", 6) == 0)
+    g_finishFrame = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
   ++g_generation;  // textures of an earlier renderer are made again on their next draw
   return true;
 }
@@ -406,16 +514,38 @@ std::string rendererName() {
 
 void flip(int sync) {
   if (!g_renderer) return;
-  flushQuadBatch();
-  SDL_RenderPresent(g_renderer);
+  closeBatch();
+  TFrameRecord& frame = *g_frame;
+  frame.textureEpoch = g_textureEpoch;
+  frame.generation = g_generation;
+  frame.width = g_context.g_width;
+  frame.height = g_context.g_height;
+  const Uint64 start = SDL_GetPerformanceCounter();
+  const bool skip = g_skipUnchanged && !g_forcePresent && sameAsLastShown(frame);
+  if (skip) {
+    ++g_framesSkipped;
+  } else {
+    handOver(frame);
+    ++g_framesShown;
+  }
+  g_lastHandOverTicks = skip ? SDL_GetPerformanceCounter() - start : g_handOverTicks;
+  g_handOverTicks = 0;
+  if (!skip) {
+    SDL_RenderPresent(g_renderer);
+    if (g_finishFrame) g_finishFrame();
+  }
+  g_forcePresent = false;
+  frame.valid = true;
+  std::swap(g_frame, g_previous);
+  g_frame->clear();
   g_lastFrameDrawCalls = g_drawCalls;
   g_drawCalls = 0;
-  g_rendererTicks = 0;
-  if (sync != 0 && !fakeClockOn() && !g_vsync) {
+  // A skipped frame does not wait for the display's blank either.
+  if (sync != 0 && !fakeClockOn() && (!g_vsync || skip)) {
     // No vertical blank to wait for: keep to the refresh rate ourselves.
-    const long long frame = 1000 / g_hertz;
+    const long long frameMs = 1000 / g_hertz;
     const long long elapsed = millis64() - g_lastFlip;
-    if (elapsed >= 0 && elapsed < frame) SDL_Delay(static_cast<Uint32>(frame - elapsed));
+    if (elapsed >= 0 && elapsed < frameMs) SDL_Delay(static_cast<Uint32>(frameMs - elapsed));
   }
   g_lastFlip = millis64();
   pollSystem();
@@ -554,23 +684,28 @@ TImageFont* getImageFont() { return g_context.image_font ? g_context.image_font 
 
 unsigned drawCallsSinceFlip() { return g_drawCalls + (g_batch.quads == 0 ? 0 : 1); }
 
-double rendererQueueMillisSinceFlip() {
-  return static_cast<double>(g_rendererTicks) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+double handOverMillisOfLastFlip() {
+  return static_cast<double>(g_lastHandOverTicks) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 unsigned lastFrameDrawCalls() { return g_lastFrameDrawCalls; }
 
+void skipUnchangedFrames(bool on) { g_skipUnchanged = on; }
+unsigned long long framesShown() { return g_framesShown; }
+unsigned long long framesSkipped() { return g_framesSkipped; }
+
 void cls() {
   if (!g_renderer) return;
-  flushQuadBatch();
+  closeBatch();
   applyClip();
   const TGraphicsContext& c = g_context;
-  // The renderer's own clear ignores the clip rectangle; the viewport must hold.
-  SDL_SetRenderDrawBlendMode(g_renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(g_renderer, static_cast<Uint8>(std::clamp(c.clscolor_red, 0, 255)),
-                         static_cast<Uint8>(std::clamp(c.clscolor_green, 0, 255)),
-                         static_cast<Uint8>(std::clamp(c.clscolor_blue, 0, 255)), 255);
-  SDL_RenderFillRect(g_renderer, nullptr);
-  ++g_drawCalls;
+  // The renderer's own clear ignores the clip rectangle; the viewport must hold, so the
+  // clear is a filled rectangle.
+  TFrameCommand command;
+  command.kind = TFrameCommand::kClear;
+  command.color = SDL_Color{static_cast<Uint8>(std::clamp(c.clscolor_red, 0, 255)),
+                            static_cast<Uint8>(std::clamp(c.clscolor_green, 0, 255)),
+                            static_cast<Uint8>(std::clamp(c.clscolor_blue, 0, 255)), 255};
+  record(command);
 }
 
 void drawRect(float x, float y, float w, float h) {

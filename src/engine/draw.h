@@ -108,10 +108,17 @@ void cls();
 // texture with the same blend mode (such a run goes to the renderer in one piece).
 unsigned drawCallsSinceFlip();
 unsigned lastFrameDrawCalls();
-// Time spent inside the renderer's geometry calls since the last flip: its own queueing of
-// what was handed over (the software renderer makes a command of every quad; a GPU renderer
-// copies the batch whole). Queued pictures not handed over yet are not in it.
-double rendererQueueMillisSinceFlip();
+// Time the last flip spent handing the frame to the renderer (its geometry calls: the
+// software renderer makes a command of every quad, a GPU renderer copies a run whole), or
+// comparing it with the frame before when it was the same. Calls handed over early (a
+// read of the back buffer, a texture destroyed mid-frame) count at that flip too.
+double handOverMillisOfLastFlip();
+// A frame that draws exactly what the frame before it drew, with the same pictures, is not
+// drawn or presented again (on by default; the benchmarks turn it off to time every frame).
+void skipUnchangedFrames(bool on);
+// Frames presented and frames left as they were, since the start.
+unsigned long long framesShown();
+unsigned long long framesSkipped();
 void drawRect(float x, float y, float w, float h);
 void drawLine(float x1, float y1, float x2, float y2);
 void drawOval(float x, float y, float w, float h);

@@ -5,6 +5,7 @@
 #include <jerror.h>
 #include <png.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csetjmp>
 #include <cstdio>
@@ -17,6 +18,38 @@ namespace {
 
 int g_mask_r = 0, g_mask_g = 0, g_mask_b = 0;
 std::atomic<std::uint64_t> g_decodedPixels{0};
+
+// Pictures loaded from files, so that the end of the loading can let their pixels go.
+std::vector<std::weak_ptr<TImage>>& fileImages() {
+  static auto* const images = new std::vector<std::weak_ptr<TImage>>;  // lives as long as the process
+  return *images;
+}
+
+void rememberFileImage(const ImagePtr& image, TImageSource source) {
+  image->source = std::make_shared<const TImageSource>(std::move(source));
+  std::vector<std::weak_ptr<TImage>>& images = fileImages();
+  // Forgets the pictures that are gone whenever the list has doubled since the last time.
+  static std::size_t pruneAt = 256;
+  if (images.size() >= pruneAt) {
+    images.erase(std::remove_if(images.begin(), images.end(), [](const auto& w) { return w.expired(); }), images.end());
+    pruneAt = std::max<std::size_t>(256, images.size() * 2);
+  }
+  images.push_back(image);
+}
+
+// Cuts `count` cells of cellW x cellH, row by row, from cell `first`; false when the sheet
+// has fewer.
+bool cutCells(const TPixmap& sheet, int cellW, int cellH, int first, int count, std::vector<TPixmap>& frames) {
+  const int columns = sheet.width / cellW;
+  const int rows = sheet.height / cellH;
+  // In 64 bits: first and count may come from content, and their sum must not wrap.
+  if (columns <= 0 || static_cast<long long>(first) + count > static_cast<long long>(columns) * rows) return false;
+  frames.clear();
+  frames.reserve(static_cast<size_t>(count));
+  for (int cell = first; cell < first + count; ++cell)
+    frames.push_back(sheet.copyRect((cell % columns) * cellW, (cell / columns) * cellH, cellW, cellH));
+  return true;
+}
 
 // Limits for pictures read from files. The game's largest pictures are about a thousand
 // pixels across; a header announcing far more is damaged or hostile, and is refused before
@@ -311,7 +344,10 @@ void getMaskColor(int& r, int& g, int& b) {
 TImageFrame::~TImageFrame() {
   // Textures die with their renderer; only destroy those of the live one.
   if (generation == rendererGeneration() && engineRenderer()) {
-    if (texture || maskTexture) flushQuadBatch();
+    if (texture || maskTexture) {
+      flushQuadBatch();
+      noteTexturesChanged();
+    }
     if (texture) SDL_DestroyTexture(texture);
     if (maskTexture) SDL_DestroyTexture(maskTexture);
   }
@@ -321,10 +357,13 @@ namespace {
 
 SDL_Texture* makeTexture(const TPixmap& pixmap, int flags) {
   SDL_Renderer* renderer = engineRenderer();
-  if (!renderer || pixmap.width <= 0 || pixmap.height <= 0) return nullptr;
+  if (!renderer || pixmap.width <= 0 || pixmap.height <= 0 ||
+      pixmap.pixels.size() < static_cast<size_t>(pixmap.width) * static_cast<size_t>(pixmap.height) * 4)
+    return nullptr;
   SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
                                            SDL_TEXTUREACCESS_STATIC, pixmap.width, pixmap.height);
   if (!texture) return nullptr;
+  noteTexturesChanged();
   SDL_UpdateTexture(texture, nullptr, pixmap.pixels.data(), pixmap.width * 4);
   SDL_SetTextureScaleMode(texture, (flags & (IMAGE_FILTERED | IMAGE_MIPMAPPED))
                                        ? SDL_ScaleModeLinear
@@ -358,7 +397,10 @@ void TImage::refresh(int frame) {
 SDL_Texture* TImage::texture(int frame) {
   if (frame < 0 || frame >= frameCount() || !engineRenderer()) return nullptr;
   TImageFrame& f = currentFrame(*this, frame);
-  if (!f.texture) f.texture = makeTexture(pixmaps[static_cast<size_t>(frame)], flags);
+  if (!f.texture) {
+    f.texture = makeTexture(pixels(frame), flags);
+    if (f.texture) releaseFrame(static_cast<std::size_t>(frame));
+  }
   return f.texture;
 }
 
@@ -368,15 +410,88 @@ SDL_Texture* TImage::maskTexture(int frame, int threshold) {
   if (!f.maskTexture || f.maskThreshold != threshold) {
     if (f.maskTexture) {
       flushQuadBatch();
+      noteTexturesChanged();
       SDL_DestroyTexture(f.maskTexture);
     }
-    TPixmap copy = pixmaps[static_cast<size_t>(frame)];
+    TPixmap copy = pixels(frame);
     for (size_t i = 3; i < copy.pixels.size(); i += 4)
       copy.pixels[i] = copy.pixels[i] >= threshold ? 255 : 0;
     f.maskTexture = makeTexture(copy, flags);
     f.maskThreshold = threshold;
+    if (f.texture) releaseFrame(static_cast<std::size_t>(frame));
   }
   return f.maskTexture;
+}
+
+bool TImage::pixelsReleased(int frame) const {
+  const TPixmap& p = pixmaps[static_cast<std::size_t>(frame)];
+  return p.pixels.empty() && p.width > 0 && p.height > 0;
+}
+
+const TPixmap& TImage::pixels(int frame) {
+  TPixmap& mine = pixmaps[static_cast<std::size_t>(frame)];
+  if (!pixelsReleased(frame)) return mine;
+  TPixmap sheet;
+  bool hasAlpha = false;
+  std::vector<TPixmap> fresh;
+  const bool read = source && loadPixmap(source->path, sheet, hasAlpha);
+  if (read && source->cellW > 0) {
+    cutCells(sheet, source->cellW, source->cellH, source->first, frameCount(), fresh);
+  } else if (read) {
+    fresh.push_back(std::move(sheet));
+  }
+  // The file must still be the picture it was.
+  const bool same = fresh.size() == pixmaps.size() && fresh[0].width == width && fresh[0].height == height;
+  if (!same) std::fprintf(stderr, "Couldn't load image file: %s\n", source ? source->path.c_str() : "(made in memory)");
+  for (std::size_t i = 0; i < pixmaps.size(); ++i) {
+    if (!pixelsReleased(static_cast<int>(i))) continue;
+    if (same) {
+      if ((flags & IMAGE_MASKED) && !hasAlpha) applyMask(fresh[i], mask_r, mask_g, mask_b);
+      pixmaps[i] = std::move(fresh[i]);
+    } else {
+      pixmaps[i] = TPixmap(width, height);  // transparent
+    }
+    if (i < opaque_.size()) std::vector<std::uint64_t>().swap(opaque_[i]);
+  }
+  return mine;
+}
+
+void TImage::releaseFrame(std::size_t frame) {
+  if (!source || (flags & IMAGE_DYNAMIC) || frame >= pixmaps.size()) return;
+  TPixmap& p = pixmaps[frame];
+  if (p.pixels.empty()) return;
+  if (opaque_.size() != pixmaps.size()) opaque_.resize(pixmaps.size());
+  std::vector<std::uint64_t>& bits = opaque_[frame];
+  const std::size_t count = static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height);
+  bits.assign((count + 63) / 64, 0);
+  for (std::size_t i = 0; i < count; ++i)
+    if (p.pixels[i * 4 + 3] != 0) bits[i / 64] |= std::uint64_t{1} << (i % 64);
+  std::vector<unsigned char>().swap(p.pixels);
+}
+
+void TImage::releasePixels() {
+  for (std::size_t i = 0; i < pixmaps.size(); ++i) releaseFrame(i);
+}
+
+TPictureMemory pictureMemory() {
+  TPictureMemory m;
+  for (const std::weak_ptr<TImage>& weak : fileImages()) {
+    const ImagePtr image = weak.lock();
+    if (!image) continue;
+    for (std::size_t i = 0; i < image->pixmaps.size(); ++i) {
+      m.pixels += image->pixmaps[i].pixels.size();
+      if (i < image->frames.size() && image->frames[i] && image->frames[i]->texture)
+        m.textures += static_cast<std::uint64_t>(image->width) * static_cast<std::uint64_t>(image->height) * 4;
+    }
+  }
+  return m;
+}
+
+void releaseUndrawnPixels() {
+  std::vector<std::weak_ptr<TImage>>& images = fileImages();
+  images.erase(std::remove_if(images.begin(), images.end(), [](const auto& w) { return w.expired(); }), images.end());
+  for (const std::weak_ptr<TImage>& weak : images)
+    if (const ImagePtr image = weak.lock()) image->releasePixels();
 }
 
 ImagePtr createImage(std::vector<TPixmap> frames, int flags, bool hasAlpha) {
@@ -405,7 +520,9 @@ ImagePtr loadImage(const std::string& path, int flags) {
     std::fprintf(stderr, "Couldn't load image file: %s\n", path.c_str());
     return nullptr;
   }
-  return createImage(std::move(pixmap), flags, hasAlpha);
+  ImagePtr image = createImage(std::move(pixmap), flags, hasAlpha);
+  if (image) rememberFileImage(image, TImageSource{path});
+  return image;
 }
 
 ImagePtr loadAnimImage(const std::string& path, int cellW, int cellH, int first, int count,
@@ -420,20 +537,15 @@ ImagePtr loadAnimImage(const std::string& path, int cellW, int cellH, int first,
     std::fprintf(stderr, "Bad animation cells for %s\n", path.c_str());
     return nullptr;
   }
-  const int columns = sheet.width / cellW;
-  const int rows = sheet.height / cellH;
-  // In 64 bits: first and count may come from content, and their sum must not wrap.
-  const long long cellsWanted = static_cast<long long>(first) + count;
-  if (columns <= 0 || cellsWanted > static_cast<long long>(columns) * rows) {
+  std::vector<TPixmap> frames;
+  if (!cutCells(sheet, cellW, cellH, first, count, frames)) {
     std::fprintf(stderr, "Image %s has fewer than %lld cells of %dx%d\n", path.c_str(),
-                 cellsWanted, cellW, cellH);
+                 static_cast<long long>(first) + count, cellW, cellH);
     return nullptr;
   }
-  std::vector<TPixmap> frames;
-  frames.reserve(static_cast<size_t>(count));
-  for (int cell = first; cell < first + count; ++cell)
-    frames.push_back(sheet.copyRect((cell % columns) * cellW, (cell / columns) * cellH, cellW, cellH));
-  return createImage(std::move(frames), flags, hasAlpha);
+  ImagePtr image = createImage(std::move(frames), flags, hasAlpha);
+  if (image) rememberFileImage(image, TImageSource{path, cellW, cellH, first});
+  return image;
 }
 
 void midHandleImage(const ImagePtr& image) {

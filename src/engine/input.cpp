@@ -306,7 +306,14 @@ void handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT_FOCUS_LOST: g_input.suspended = true; break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: g_input.suspended = g_input.minimized; break;
         case SDL_WINDOWEVENT_MINIMIZED: g_input.minimized = g_input.suspended = true; break;
-        case SDL_WINDOWEVENT_RESTORED: g_input.minimized = false; break;
+        case SDL_WINDOWEVENT_RESTORED:
+          g_input.minimized = false;
+          presentAgain();
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED: presentAgain(); break;
         case SDL_WINDOWEVENT_CLOSE: g_input.terminate = true; break;
         default: break;
       }

@@ -64,7 +64,7 @@ void TBranding::draw() {
   drawStandards();
 }
 
-void TBranding::mainLoop() {
+void TBranding::mainLoop(const std::function<void(bool still)>& betweenFrames) {
   if (imgList.empty()) return;
   prepare();
   while (aktImg && !appTerminatePending()) {
@@ -73,6 +73,7 @@ void TBranding::mainLoop() {
     draw();
     flipFrame();
     noteStartupMoment("first picture");
+    if (betweenFrames) betweenFrames(fade == 0 && dFade == 0);
   }
   // Every picture has been shown once: let them go.
   imgList.clear();

@@ -2,6 +2,7 @@
 // The partner logo screens at start-up: up to ten full-screen pictures
 // "gfx/branding/partnerscreen-<n>.jpg", each fading in from black, standing for two
 // seconds (a click after the first half second cuts that short) and fading out.
+#include <functional>
 #include <list>
 
 #include "engine/image.h"
@@ -24,8 +25,9 @@ class TBranding : public TEkran {
   void getNextImg();
   void update() override;
   void draw() override;
-  // Shows them all; returns at once when there are none.
-  void mainLoop();
+  // Shows them all; returns at once when there are none. After each frame, work to do
+  // behind them (the loading) gets its turn, told whether the picture stands still.
+  void mainLoop(const std::function<void(bool still)>& betweenFrames = {});
 };
 
 TBranding& branding();

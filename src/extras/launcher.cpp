@@ -131,7 +131,9 @@ class PackagePictures {
     }
     ImagePtr image;
     if (other) {
-      image = createImage(other->pixmaps, other->flags);
+      std::vector<TPixmap> frames;
+      for (int i = 0; i < other->frameCount(); ++i) frames.push_back(other->pixels(i));
+      image = createImage(std::move(frames), other->flags);
     } else {
       TPixmap pixmap;
       bool hasAlpha = false;

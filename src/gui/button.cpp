@@ -564,7 +564,7 @@ ImagePtr TButton::loadStrip(const std::string& path, int count, int dir) {
   if (path.empty() || count <= 0) return nullptr;
   ImagePtr whole = loadImageWithWarning(path);
   if (!whole || whole->pixmaps.empty()) return nullptr;
-  const TPixmap& src = whole->pixmaps[0];
+  const TPixmap& src = whole->pixels(0);
   const int cw = dir == 0 ? src.width / count : src.width;
   const int ch = dir == 0 ? src.height : src.height / count;
   if (cw <= 0 || ch <= 0) return nullptr;

@@ -84,8 +84,9 @@ void TGlobalSnd::setup(const std::string& catalogue) {
 
 void TGlobalSnd::loadMusic(TMusicData& music) {
   if (music.snd) return;
-  const int flags = music.loop ? SOUND_LOOP : 0;
-  music.snd = music.decoding.valid() ? TSound::load(music.decoding.get(), flags) : TSound::load(music.url, flags);
+  // Streamed: a piece of music stays compressed, a few seconds decoded ahead of the ear.
+  const int flags = (music.loop ? SOUND_LOOP : 0) | SOUND_STREAM;
+  music.snd = TSound::load(music.url, flags);
   if (!music.snd)
     notify("NIE UDALO SIE ZALADOWAC: " + music.url + " FILETYPE : " + std::to_string(fileType(music.url)));
 }
@@ -93,13 +94,6 @@ void TGlobalSnd::loadMusic(TMusicData& music) {
 void TGlobalSnd::_setupExctMusic(int index) {
   if (index < 1 || index > static_cast<int>(musics.size())) return;
   loadMusic(*musics[static_cast<size_t>(index - 1)]);
-}
-
-void TGlobalSnd::prefetchMusic(int index) {
-  if (index < 1 || index > static_cast<int>(musics.size())) return;
-  TMusicData& music = *musics[static_cast<size_t>(index - 1)];
-  if (music.snd || music.decoding.valid()) return;
-  music.decoding = std::async(std::launch::async, decodeSoundFile, music.url);
 }
 
 MusicDataPtr TGlobalSnd::getMusicData(const std::string& name) const {
@@ -215,6 +209,7 @@ void TGlobalSnd::setMusicVol(float v) {
 }
 
 void TGlobalSnd::update() {
+  updateAudio();
   approach(newPer, 1, kFadeRate);
   approach(oldPer, 0, kFadeRate);
   if (isPlaying(oldMusicCHN)) {

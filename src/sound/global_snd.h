@@ -5,7 +5,6 @@
 
 #include <array>
 #include <memory>
-#include <future>
 #include <string>
 #include <vector>
 
@@ -35,8 +34,6 @@ struct TMusicData {
   std::string url;
   SoundPtr snd;
   int loop = 0;
-  // Decoding started ahead (prefetchMusic), handed to the device when first wanted.
-  std::future<DecodedSoundPtr> decoding;
 };
 
 using SoundDataPtr = std::shared_ptr<TSoundData>;
@@ -60,13 +57,10 @@ class TGlobalSnd {
 
   // Reads the catalogue: the music entries (not loaded yet) and the effects (loaded).
   void setup(const std::string& catalogue = "data/globalSnd.dat");
-  // Per frame: the crossfade and the effects' finished voices.
+  // Per frame: the streamed music fed, the crossfade and the effects' finished voices.
   void update();
-  // Loads the music at 1-based catalogue position `index` (waiting for its decoding when
-  // it was started ahead).
+  // Loads the music at 1-based catalogue position `index`.
   void _setupExctMusic(int index);
-  // Starts decoding that music on a thread of its own, so it is ready sooner.
-  void prefetchMusic(int index);
 
   void click() { playMySound("click"); }
   void over() {}

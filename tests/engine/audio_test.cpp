@@ -75,8 +75,10 @@ using Clock = std::chrono::steady_clock;
 // Polls until the channel stops; the time in ms from `queued` (taken just before the call
 // that set the sound going), or -1 when it was still playing limitMs after it. Timed from
 // the queueing, a busy machine can only make a sound seem longer, never shorter.
+// The streamed sounds are fed as the game feeds them, once a frame.
 int msUntilStopped(TChannel& channel, int limitMs, Clock::time_point queued) {
   for (;;) {
+    updateAudio();
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - queued).count();
     if (!channel.playing()) return static_cast<int>(ms);
     if (ms > limitMs) return -1;
@@ -86,36 +88,59 @@ int msUntilStopped(TChannel& channel, int limitMs, Clock::time_point queued) {
 
 void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
+// Sleeps while feeding the streams once every 16 ms, as the game's frames do.
+void playForMs(int ms) {
+  const auto until = Clock::now() + std::chrono::milliseconds(ms);
+  while (Clock::now() < until) {
+    updateAudio();
+    sleepMs(16);
+  }
+}
+
 enum class Device { Null, Missing };
 
-const char* name(Device device) { return device == Device::Null ? "NullDevice" : "NoDevice"; }
-void PrintTo(Device device, std::ostream* out) { *out << name(device); }
-std::string deviceName(const testing::TestParamInfo<Device>& info) { return name(info.param); }
+// A sound decoded whole at load, or streamed (music).
+struct Setting {
+  Device device;
+  bool streamed;
+};
 
-// Every behaviour the game relies on must hold with a device and without one. The
-// device plays in real time, so silent channels follow the real clock here too.
-class AudioContract : public testing::TestWithParam<Device> {
+std::string name(const Setting& s) {
+  return std::string(s.device == Device::Null ? "NullDevice" : "NoDevice") + (s.streamed ? "Streamed" : "Whole");
+}
+void PrintTo(const Setting& s, std::ostream* out) { *out << name(s); }
+std::string settingName(const testing::TestParamInfo<Setting>& info) { return name(info.param); }
+
+// Every behaviour the game relies on must hold with a device and without one, for sounds
+// decoded whole and streamed. The device plays in real time, so silent channels follow
+// the real clock here too.
+class AudioContract : public testing::TestWithParam<Setting> {
  protected:
   ClockMode clock_{false};
   void SetUp() override {
     closeAudio();
-    forceNoAudioDevice(GetParam() == Device::Missing);
+    forceNoAudioDevice(GetParam().device == Device::Missing);
     // The null device must really open, or these tests would only cover silence.
-    ASSERT_EQ(openAudio(), GetParam() == Device::Null);
+    ASSERT_EQ(openAudio(), GetParam().device == Device::Null);
   }
   void TearDown() override {
     closeAudio();
     forceNoAudioDevice(false);
   }
   static SoundPtr load(const std::string& path, int flags = 0) {
-    SoundPtr sound = TSound::load(path, flags);
+    SoundPtr sound = loadAsSet(path, flags);
     EXPECT_NE(sound, nullptr) << path;
     return sound;
   }
+  static SoundPtr loadAsSet(const std::string& path, int flags = 0) {
+    return TSound::load(path, flags | (GetParam().streamed ? SOUND_STREAM : 0));
+  }
 };
 
-INSTANTIATE_TEST_SUITE_P(Audio, AudioContract, testing::Values(Device::Null, Device::Missing),
-                         deviceName);
+INSTANTIATE_TEST_SUITE_P(Audio, AudioContract,
+                         testing::Values(Setting{Device::Null, false}, Setting{Device::Missing, false},
+                                         Setting{Device::Null, true}, Setting{Device::Missing, true}),
+                         settingName);
 
 TEST_P(AudioContract, LoadsMonoAndStereoWithTheirLength) {
   const Fixtures& f = fixtures();
@@ -128,12 +153,12 @@ TEST_P(AudioContract, LoadsMonoAndStereoWithTheirLength) {
   const Case cases[] = {{f.tone, 500}, {f.blip, 80}, {f.stereo, 250}, {shouted.string(), 500}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
-    const SoundPtr sound = TSound::load(c.path);
+    const SoundPtr sound = loadAsSet(c.path);
     ASSERT_NE(sound, nullptr);
     EXPECT_NEAR(sound->lengthMs(), c.lengthMs, 2);
     EXPECT_FALSE(sound->looping());
   }
-  EXPECT_TRUE(TSound::load(f.blip, SOUND_LOOP)->looping());
+  EXPECT_TRUE(loadAsSet(f.blip, SOUND_LOOP)->looping());
 }
 
 TEST_P(AudioContract, UnreadableFilesGiveNullAndOneLineNamingThem) {
@@ -144,7 +169,7 @@ TEST_P(AudioContract, UnreadableFilesGiveNullAndOneLineNamingThem) {
     SCOPED_TRACE(name);
     const std::string path = f.path(name);
     testing::internal::CaptureStderr();
-    const SoundPtr sound = TSound::load(path);
+    const SoundPtr sound = loadAsSet(path);
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(sound, nullptr);
     EXPECT_NE(said.find(path), std::string::npos) << said;
@@ -181,7 +206,7 @@ TEST_P(AudioContract, LoopKeepsPlayingUntilStopped) {
   const SoundPtr sound = load(fixtures().blip, SOUND_LOOP);
   ASSERT_NE(sound, nullptr);
   const ChannelPtr channel = sound->play();
-  sleepMs(250);
+  playForMs(250);
   EXPECT_TRUE(channel->playing());
   channel->stop();
   EXPECT_FALSE(channel->playing());
@@ -362,6 +387,28 @@ TEST_F(AudioDevice, SoundsOutliveClosingTheDeviceAndThenPlaySilently) {
   EXPECT_TRUE(sound->play(channel)->playing());
   EXPECT_NE(msUntilStopped(*channel, 2000, queued), -1);
   EXPECT_TRUE(openAudio());
+}
+
+// A streamed loop holds two seconds ahead: played longer, it is fed as it goes; left
+// without feeding until it runs dry, it still counts as playing and goes on when fed.
+TEST_F(AudioDevice, AStreamedLoopIsFedForAsLongAsItPlays) {
+  const SoundPtr loop = TSound::load(fixtures().stereo, SOUND_LOOP | SOUND_STREAM);
+  ASSERT_NE(loop, nullptr);
+  const std::uint64_t before = streamedFramesDecoded();
+  const ChannelPtr channel = loop->play();
+  const std::uint64_t held = streamedFramesDecoded() - before;
+  EXPECT_NEAR(static_cast<double>(held), 2.0 * 44100, 10) << "two seconds ahead, looping over its 250 ms";
+  playForMs(2600);
+  EXPECT_TRUE(channel->playing());
+  EXPECT_GT(streamedFramesDecoded() - before, held + 44100 / 2) << "fed while it played";
+  sleepMs(2600);  // a stall longer than it holds
+  EXPECT_TRUE(channel->playing()) << "ran dry, not ended";
+  const std::uint64_t stalled = streamedFramesDecoded();
+  playForMs(800);
+  EXPECT_GT(streamedFramesDecoded(), stalled + 44100) << "fed again after the stall";
+  EXPECT_TRUE(channel->playing());
+  channel->stop();
+  EXPECT_FALSE(channel->playing());
 }
 
 // Without a device, channels follow the game clock exactly.

@@ -6,9 +6,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
+#include <vector>
 
 #include "engine/draw.h"
 #include "engine/image.h"
+#include "engine/internal.h"
 #include "support/harness.h"
 
 namespace {
@@ -101,6 +104,90 @@ TEST_F(DrawTest, DrawCallsCountRunsOfOnePicture) {
   flip(0);
   EXPECT_EQ(lastFrameDrawCalls(), 6u);
   EXPECT_EQ(drawCallsSinceFlip(), 0u);
+}
+
+// A frame that draws what the frame before it drew is not drawn again; any change to what
+// the frame shows (a place, a colour, a clip, a picture's pixels, a lost window picture)
+// is drawn. Each case changes one thing between two frames of the same scene.
+TEST_F(DrawTest, OnlyAFrameThatChangesIsDrawnAgain) {
+  const ImagePtr red = solidImage(8, 8, {255, 0, 0});
+  const ImagePtr blue = solidImage(8, 8, {0, 0, 255});
+  struct Scene {
+    float x = 10;
+    float alpha = 1;
+    int viewportW = 320;
+    ImagePtr picture;
+    bool rect = true;
+  };
+  const auto drawScene = [](const Scene& scene) {
+    cls();
+    setBlend(BLEND_ALPHA);
+    setViewport(0, 0, scene.viewportW, 240);
+    setAlpha(scene.alpha);
+    drawImage(scene.picture, scene.x, 20);
+    if (scene.rect) drawRect(100, 100, 20, 20);
+    setAlpha(1);
+    setViewport(0, 0, 320, 240);
+  };
+  struct Case {
+    const char* change;
+    std::function<void(Scene&)> apply;
+    bool drawn;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [](Scene&) {}, false},
+      {"a picture moved by a pixel", [](Scene& s) { s.x += 1; }, true},
+      {"a picture's alpha", [](Scene& s) { s.alpha = 0.5f; }, true},
+      {"the clip", [](Scene& s) { s.viewportW = 200; }, true},
+      {"another picture", [&](Scene& s) { s.picture = blue; }, true},
+      {"a rectangle left out", [](Scene& s) { s.rect = false; }, true},
+      {"the picture's pixels, same calls",
+       [&](Scene&) {
+         red->pixmaps[0].at(0, 0)[1] = 255;
+         red->refresh();
+       },
+       true},
+      {"the window's picture lost", [](Scene&) { presentAgain(); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    Scene scene;
+    scene.picture = red;
+    drawScene(scene);
+    flip(0);
+    drawScene(scene);
+    flip(0);  // the same frame twice: the first of them may follow anything
+    const unsigned long long shown = framesShown(), skipped = framesSkipped();
+    c.apply(scene);
+    drawScene(scene);
+    flip(0);
+    EXPECT_EQ(framesShown() - shown, c.drawn ? 1u : 0u);
+    EXPECT_EQ(framesSkipped() - skipped, c.drawn ? 0u : 1u);
+  }
+}
+
+// A skipped frame leaves the picture on screen as it was, and a frame read back before
+// its flip is always whole.
+TEST_F(DrawTest, ASkippedFrameKeepsThePictureOnScreen) {
+  const ImagePtr green = solidImage(10, 10, {0, 255, 0});
+  for (int frame = 0; frame < 3; ++frame) {
+    cls();
+    drawImage(green, 50, 50);
+    if (frame == 2) {
+      const TPixmap shot = readBackBuffer();
+      EXPECT_TRUE(near(pixelAt(shot, 55, 55), {0, 255, 0}));
+      EXPECT_TRUE(near(pixelAt(shot, 5, 5), {0, 0, 0}));
+    }
+    flip(0);
+  }
+  // Handed over early for the read, the last frame went to the screen whole.
+  cls();
+  drawImage(green, 50, 50);
+  const unsigned long long skipped = framesSkipped();
+  flip(0);
+  EXPECT_EQ(framesSkipped() - skipped, 1u);
+  const TPixmap shot = readBackBuffer();
+  EXPECT_TRUE(near(pixelAt(shot, 55, 55), {0, 255, 0}));
 }
 
 TEST_F(DrawTest, FreshContextHasTheDocumentedInitialState) {

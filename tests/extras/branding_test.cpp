@@ -75,9 +75,9 @@ class Branding : public ::testing::Test {
   }
 
   // Which picture it is, by its colour.
-  static int pictureNumber(const TImage& img) {
+  static int pictureNumber(TImage& img) {
     if (img.pixmaps.empty()) return -1;
-    return (img.pixmaps[0].at(512, 384)[0] + 10) / 20;
+    return (img.pixels(0).at(512, 384)[0] + 10) / 20;
   }
 
   // Frames during which each picture stood in full, in showing order.

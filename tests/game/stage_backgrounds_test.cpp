@@ -138,7 +138,7 @@ TEST_F(StageBackgrounds, EachStageDealsOverItsOwnPaintedBackground) {
     }
 
     // Cream faces and dark backs both stand out from the middle of the table.
-    const Luminance middle = luminance(background->img->pixmaps[0], 60, 140, 964, 540);
+    const Luminance middle = luminance(background->img->pixels(0), 60, 140, 964, 540);
     EXPECT_LT(middle.mean, 150) << "too bright under the cards";
     EXPECT_GT(middle.mean, 35) << "too dark for the card backs";
     EXPECT_LT(middle.spread, 42) << "too busy under the cards";

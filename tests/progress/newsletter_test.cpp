@@ -175,10 +175,13 @@ class Newsletter : public WithGameScreens {
     n.nextTick = static_cast<long>(millisecs()) + 1000;
     std::size_t next = 0;
     int frames = 0;
+    // The server's answer comes in real time, while a frame that shows nothing new costs
+    // next to nothing: the bound is in seconds, not frames.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     frameObserver() = [&] {
       advanceFakeClock(17);
       ++frames;
-      if (frames > 3000) injectQuit();
+      if (std::chrono::steady_clock::now() > giveUp) injectQuit();
       if (clicks_.busy() || next >= script.size()) return;
       if (script[next]()) ++next;
     };

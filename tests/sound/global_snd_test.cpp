@@ -104,17 +104,16 @@ TEST_F(SoundManager, TheCatalogueKeepsEveryEntryAndLoadsMusicOnDemand) {
   EXPECT_EQ(snd.newMusicData, snd.getMusicData("level-2"));
 }
 
-TEST_F(SoundManager, MusicDecodedAheadLoadsLikeMusicLoadedOnTheSpot) {
-  snd.prefetchMusic(2);
-  snd.prefetchMusic(3);
-  snd.prefetchMusic(99);  // no such place: nothing starts
-  EXPECT_FALSE(snd.getMusicData("level-2")->snd) << "only decoding until it is wanted";
+// Music is streamed: it loads at once with its length known, loops, and plays.
+TEST_F(SoundManager, MusicIsStreamedAndPlaysLikeAnyOtherSound) {
+  const std::uint64_t before = streamedFramesDecoded();
   snd._setupExctMusic(2);
   snd._setupExctMusic(3);
   ASSERT_TRUE(snd.getMusicData("level-2")->snd);
   EXPECT_EQ(snd.getMusicData("level-2")->snd->lengthMs(), snd.getMusicData("title")->snd->lengthMs());
   EXPECT_TRUE(snd.getMusicData("level-2")->snd->looping());
   EXPECT_FALSE(snd.getMusicData("level-3")->snd) << "a missing file stays silent";
+  EXPECT_EQ(streamedFramesDecoded(), before) << "nothing decoded until it plays";
   snd.playLevelSound(2);
   ASSERT_TRUE(snd.newMusicCHN);
   EXPECT_TRUE(snd.newMusicCHN->playing());
