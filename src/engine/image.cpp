@@ -10,6 +10,8 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/files.h"
 #include "engine/internal.h"
@@ -26,6 +28,10 @@ std::vector<std::weak_ptr<TImage>>& fileImages() {
 }
 
 void rememberFileImage(const ImagePtr& image, TImageSource source) {
+  // Read again from where it was found, whatever the working folder is by then.
+  std::error_code ec;
+  const std::filesystem::path absolute = std::filesystem::absolute(source.path, ec);
+  if (!ec) source.path = absolute.string();
   image->source = std::make_shared<const TImageSource>(std::move(source));
   std::vector<std::weak_ptr<TImage>>& images = fileImages();
   // Forgets the pictures that are gone whenever the list has doubled since the last time.
