@@ -149,6 +149,25 @@ void BM_BusyTableFrame(benchmark::State& state) { tableFrame(state, true); }
 // timing), which would otherwise stretch the run to minutes.
 BENCHMARK(BM_BusyTableFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
 
+// The busy frame as the player gets it: the game's work, the renderer's rasterising and
+// the present (the software renderer here), with the frames a second that makes.
+void BM_BusyTableFrameShown(benchmark::State& state) {
+  TMainGame& game = busyTable(true);
+  skipUnchangedFrames(false);
+  for (auto _ : state) {
+    game.updatePlay();
+    cls();
+    game.draw();
+    flip(0);
+  }
+  skipUnchangedFrames(true);
+  state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["particles"] = static_cast<double>(liveParticles().size());
+  clearEffects();
+  clearCaptions();
+}
+BENCHMARK(BM_BusyTableFrameShown)->Unit(benchmark::kMillisecond)->Iterations(30);
+
 // The same table and display without the celebration: an ordinary frame of play.
 void BM_TableFrameWithoutBurst(benchmark::State& state) { tableFrame(state, false); }
 BENCHMARK(BM_TableFrameWithoutBurst)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(150);

@@ -209,6 +209,10 @@ void updateParticles(ParticleList* list) {
 
 namespace {
 constexpr std::size_t kSpriteRun = 256;
+// The software renderer fills every spark pixel by pixel: past this many on screen, a
+// share of them stands for the rest, a little brighter, so a burst keeps the frame rate.
+constexpr std::size_t kSoftwareSparks = 2500;
+constexpr float kStandInBrightening = 1.6f;
 
 TSprite spriteOf(const TParticle& p) {
   const auto channel = [](int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); };
@@ -237,16 +241,24 @@ void drawParticles(ParticleList* list) {
     if (used > 0) drawSprites(images[static_cast<std::size_t>(runImage)], runBlend, run, used);
     used = 0;
   };
+  const bool software = rendererName() == "software";
+  const std::size_t stride = software && particles.size() > kSoftwareSparks
+                                 ? (particles.size() + kSoftwareSparks - 1) / kSoftwareSparks
+                                 : 1;
+  std::size_t index = 0;
   for (TParticle& p : particles) {
     if (p.gone || !p.started()) continue;
     if (p.n < 0 || p.n >= static_cast<int>(images.size()) || !images[static_cast<std::size_t>(p.n)]) continue;
+    p._updateMove();
+    if (index++ % stride != 0) continue;
     if (p.n != runImage || p.blend != runBlend || used == kSpriteRun) {
       drawRun();
       runImage = p.n;
       runBlend = p.blend;
     }
-    p._updateMove();
-    run[used++] = spriteOf(p);
+    TSprite sprite = spriteOf(p);
+    if (stride > 1) sprite.a = static_cast<std::uint8_t>(std::min(255.0f, sprite.a * kStandInBrightening));
+    run[used++] = sprite;
   }
   drawRun();
   setScale(1, 1);

@@ -102,7 +102,8 @@ TParticle* createParticle(int n, float x1, float y1, float x2, float y2, float m
                            float endScale, float startRot, float endRot, int blend, int delay,
                            int lifeTime, ParticleList* list = nullptr);
 void updateParticles(ParticleList* list = nullptr);
-// Draws every particle of the list, then leaves the standard drawing state.
+// Draws the list's particles, then leaves the standard drawing state. With the software
+// renderer a list of thousands is drawn by an even share of them, a little brighter.
 void drawParticles(ParticleList* list = nullptr);
 // An emitter of type typ spawning every interval milliseconds from delay on for duration.
 EmitterPtr createEmitter(int typ, float x, float y, int delay, int interval, int duration,
