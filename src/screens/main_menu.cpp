@@ -264,9 +264,9 @@ void TMainMenu::prepare() {
 // Per frame ----------------------------------------------------------------------------------
 
 void TMainMenu::_updatePer() {
-  // A click, Enter or Space during the opening zoom lands it at once: a player who knows
-  // the title goes straight to the menu.
-  if (per < dPer && fade <= 0) {
+  // A click, Enter or Space during the opening zoom lands it at once, the white flash it
+  // opens with included: a player who knows the title goes straight to the menu.
+  if (per < dPer) {
     const TMouse* mouse = gMouse();
     if ((mouse && mouse->leftPressed) || keyHit(key::ENTER) || keyHit(key::SPACE)) per = dPer;
   }

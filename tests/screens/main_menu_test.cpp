@@ -185,22 +185,29 @@ TEST_F(TitleScreen, OnlyTheFirstShowingZoomsIn) {
   EXPECT_EQ(mainMenu().menuA, 1);
 }
 
-// The opening zoom lands at once on a click, Enter or Space; the board then fades in and
-// the click that landed it presses nothing.
+// The opening zoom lands at once on a click, Enter or Space, also while the white flash
+// it opens with still fades; the board then fades in and the click that landed it presses
+// nothing.
 TEST_F(TitleScreen, AClickOrKeyLandsTheOpeningZoom) {
+  const auto click = [] {
+    injectMouseButton(1, true);
+    injectMouseButton(1, false);
+  };
   struct Case {
     const char* what;
     std::function<void()> act;
+    float flash;
   } const cases[] = {
-      {"a click", [] { injectMouseButton(1, true); injectMouseButton(1, false); }},
-      {"Enter", [] { injectKey(key::ENTER, true); injectKey(key::ENTER, false); }},
-      {"Space", [] { injectKey(key::SPACE, true); injectKey(key::SPACE, false); }},
+      {"a click", click, 0},
+      {"Enter", [] { injectKey(key::ENTER, true); injectKey(key::ENTER, false); }, 0},
+      {"Space", [] { injectKey(key::SPACE, true); injectKey(key::SPACE, false); }, 0},
+      {"a click in the white flash", click, 0.9f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     mainMenu().firstTime = 1;
     mainMenu().prepare();
-    mainMenu().fade = 0;
+    mainMenu().fade = c.flash;
     injectMouseMove(512, 384);
     for (int i = 0; i < 5; ++i) {
       advanceFakeClock(17);
