@@ -24,13 +24,14 @@ namespace {
 // Starts the game with its installation folder as working folder and a private data folder;
 // without headless, on whatever display the environment has (none here); errors: where its
 // standard error goes ("" leaves it).
-pid_t startGame(const std::string& dataHome, bool headless = true, const std::string& errors = "") {
+pid_t startGame(const std::string& dataHome, bool headless = true, const std::string& errors = "",
+                const std::string& renderer = "software") {
   const std::string game = harness::gameFolder();
   std::vector<std::string> env = {"SDL_AUDIODRIVER=dummy",      "ALSOFT_DRIVERS=null", "XDG_DATA_HOME=" + dataHome,
                                   "HOME=" + dataHome,           "PATH=/usr/bin:/bin"};
   if (headless) {
     env.push_back("SDL_VIDEODRIVER=offscreen");
-    env.push_back("SDL_RENDER_DRIVER=software");
+    env.push_back("SDL_RENDER_DRIVER=" + renderer);
   }
   // A sanitizer build's own settings (suppressions, preloaded drivers) go with the game.
   for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS", "LD_PRELOAD"}) {
@@ -127,6 +128,33 @@ TEST(GameRun, WithoutADisplayItSaysSoAndEnds) {
   EXPECT_EQ(waitForExit(pid, 60), 1);
   EXPECT_NE(harness::readFile(errors).find("No display found"), std::string::npos) << harness::readFile(errors);
   EXPECT_FALSE(fs::exists(fs::path(home) / "Orvanta/Tarnwick/Profiles"));
+}
+
+// The process's resident memory in MiB, 0 once it is gone.
+double residentMiB(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  return 0;
+}
+
+// Headless on OpenGL nothing is ever swapped; the driver must not queue frame upon frame
+// (it grew by some 100 MiB a second): on the title, memory stays where it is.
+TEST(GameRun, OnOpenGLWithoutAScreenMemoryStaysFlat) {
+  if (std::getenv("ASAN_OPTIONS")) GTEST_SKIP() << "the address sanitizer holds freed memory back on purpose";
+  const std::string home = harness::makeTempFolder("flat");
+  const pid_t pid = startGame(home, true, "", "opengl");
+  ASSERT_GT(pid, 0);
+  ASSERT_TRUE(waitFor([&] { return fs::exists(fs::path(home) / "Orvanta/Tarnwick/Profiles"); }, 30));
+  std::this_thread::sleep_for(std::chrono::seconds(7));  // the logo, the loading, the title's zoom
+  const double settled = residentMiB(pid);
+  std::this_thread::sleep_for(std::chrono::seconds(8));
+  const double later = residentMiB(pid);
+  kill(pid, SIGTERM);
+  EXPECT_EQ(waitForExit(pid, 30), 0);
+  ASSERT_GT(settled, 0);
+  EXPECT_LT(later - settled, 32) << settled << " MiB, 8 s later " << later << " MiB";
 }
 
 }  // namespace
