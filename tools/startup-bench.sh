@@ -6,6 +6,9 @@
 # takes clicks (or after 30 s). Configurations, interleaved run by run:
 #   headless (SDL's offscreen driver) and under Xvfb, each with the software renderer and
 #   with OpenGL; under Xvfb also a player who clicks through (a click every 150 ms).
+# Then, when the tests are built, the peak resident memory of two whole-game runs headless in
+# one process each: a new quest's story, map and first table, left and resumed after a
+# restart (QuestRun), and a free-play level from the title to its summary (FreePlayRun).
 # Usage: tools/startup-bench.sh [runs]   (5 by default; BUILD_DIR=... for another build)
 # PEER_CMD="some command" also times that program's start-ups under Xvfb, interleaved, to
 # the moment its window maps, and prints the ratios of the first picture to it.
@@ -18,7 +21,7 @@ runs="${1:-5}"
 [ -x "$game" ] || { echo "No game at $game: build it first (tools/build.sh)" >&2; exit 1; }
 
 missing=()
-for p in xvfb xdotool x11-utils; do
+for p in xvfb xdotool x11-utils time; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if ((${#missing[@]})); then
@@ -142,5 +145,17 @@ if [ -f "$work/peer.txt" ]; then
   for r in software opengl; do
     ours="$(cut -d' ' -f1 "$work/x11-$r-0.txt" | median)"
     awk -v a="$ours" -v b="$peer" -v r="$r" 'BEGIN {if (a != "-" && b > 0) printf "first picture / peer, Xvfb %s: %.2f\n", r, a / b}'
+  done
+fi
+
+tests="$build/tests/game_tests"
+if [ -x "$tests" ]; then
+  echo "Peak resident memory of whole-game runs, headless, one process each:"
+  for run in QuestRun FreePlayRun; do
+    for r in software opengl; do
+      peak=$(SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER="$r" SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null \
+        /usr/bin/time -f "%M" "$tests" --gtest_filter="$run.*" 2>&1 >/dev/null | tail -1)
+      printf '  %-12s %-9s %6s MiB\n' "$run" "$r" "$(awk -v k="$peak" 'BEGIN {printf "%.0f", k / 1024}')"
+    done
   done
 fi
