@@ -221,8 +221,9 @@ bool sameAsLastShown(const TFrameRecord& frame) {
     if (!sameCommand(frame.commands[i], last.commands[i])) return false;
   // Vertices are written whole (no padding), so their bytes compare.
   static_assert(sizeof(SDL_Vertex) == 2 * sizeof(SDL_FPoint) + sizeof(SDL_Color));
-  return std::memcmp(frame.verts.data(), last.verts.data(), frame.verts.size() * sizeof(SDL_Vertex)) == 0 &&
-         std::memcmp(frame.indices.data(), last.indices.data(), frame.indices.size() * sizeof(int)) == 0;
+  const auto sameBytes = [](const void* a, const void* b, std::size_t n) { return n == 0 || std::memcmp(a, b, n) == 0; };
+  return sameBytes(frame.verts.data(), last.verts.data(), frame.verts.size() * sizeof(SDL_Vertex)) &&
+         sameBytes(frame.indices.data(), last.indices.data(), frame.indices.size() * sizeof(int));
 }
 
 void applyClip() {
