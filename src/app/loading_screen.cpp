@@ -77,7 +77,7 @@ void TLoadingScreen::open() {
   shown = true;
 }
 
-void TLoadingScreen::item(const char* name, std::function<void()> load) { queue_.emplace_back(name, std::move(load)); }
+void TLoadingScreen::item(const char* name, void (*load)()) { queue_.emplace_back(name, load); }
 
 void TLoadingScreen::begin() {
   if (!queue_.empty()) return;

@@ -5,7 +5,6 @@
 // the start-up can report its figures (TARNWICK_STARTUP_TIMES).
 
 #include <chrono>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,10 +53,10 @@ class TLoadingScreen : public TEkran {
   std::chrono::steady_clock::time_point lastFrame_;  // when the last frame was shown
   double lastFrameCostMs_ = 0;                         // and how long it took to draw
   // The stages' items in order, and the next to load; empty when no loading is under way.
-  std::vector<std::pair<const char*, std::function<void()>>> queue_;
+  std::vector<std::pair<const char*, void (*)()>> queue_;
   std::size_t next_ = 0;
   // Queues one item of a stage.
-  void item(const char* name, std::function<void()> load);
+  void item(const char* name, void (*load)());
   // Queues every stage's items, unless a loading is under way already.
   void begin();
   // Runs the next item, keeps its time, and moves the bar on; false when none is left.

@@ -235,7 +235,8 @@ void initialise() {
     branding().setup();
     // The content loads while the logos stand: an item between two frames while one fades,
     // a few while it stands still (a click to skip it waits at most that long).
-    branding().mainLoop([](bool still) { loadingScreen().loadAhead(still ? kLoadAheadMs : 0); });
+    if (branding().begin())
+      while (branding().showFrame()) loadingScreen().loadAhead(branding().standingStill() ? kLoadAheadMs : 0);
   }
   loadingScreen().loadAll(true);
 }

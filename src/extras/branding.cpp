@@ -64,19 +64,32 @@ void TBranding::draw() {
   drawStandards();
 }
 
-void TBranding::mainLoop(const std::function<void(bool still)>& betweenFrames) {
-  if (imgList.empty()) return;
+bool TBranding::begin() {
+  if (imgList.empty()) return false;
   prepare();
-  while (aktImg && !appTerminatePending()) {
+  return true;
+}
+
+bool TBranding::showFrame() {
+  if (aktImg && !appTerminatePending()) {
     cls();
     update();
     draw();
     flipFrame();
     noteStartupMoment("first picture");
-    if (betweenFrames) betweenFrames(fade == 0 && dFade == 0);
+    return true;
   }
   // Every picture has been shown once: let them go.
   imgList.clear();
   aktImg.reset();
   flushMouse();
+  return false;
+}
+
+bool TBranding::standingStill() const { return aktImg && fade == 0 && dFade == 0; }
+
+void TBranding::mainLoop() {
+  if (!begin()) return;
+  while (showFrame()) {
+  }
 }

@@ -2,7 +2,6 @@
 // The partner logo screens at start-up: up to ten full-screen pictures
 // "gfx/branding/partnerscreen-<n>.jpg", each fading in from black, standing for two
 // seconds (a click after the first half second cuts that short) and fading out.
-#include <functional>
 #include <list>
 
 #include "engine/image.h"
@@ -25,9 +24,15 @@ class TBranding : public TEkran {
   void getNextImg();
   void update() override;
   void draw() override;
-  // Shows them all; returns at once when there are none. After each frame, work to do
-  // behind them (the loading) gets its turn, told whether the picture stands still.
-  void mainLoop(const std::function<void(bool still)>& betweenFrames = {});
+  // Shows them all; returns at once when there are none.
+  void mainLoop();
+  // The same a frame at a time, for work done between the frames (the loading): begin
+  // answers whether there is anything to show, showFrame shows the next frame and answers
+  // false once the last picture has gone (and lets the pictures go).
+  bool begin();
+  bool showFrame();
+  // The picture stands in full, neither fading in nor out.
+  bool standingStill() const;
 };
 
 TBranding& branding();
